@@ -1,0 +1,7 @@
+#pragma once
+
+namespace furrowdale {
+
+int Main();
+
+} // namespace furrowdale

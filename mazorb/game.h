@@ -1,0 +1,7 @@
+#pragma once
+
+namespace mazorb {
+
+[[noreturn]] void Main();
+
+} // namespace mazorb

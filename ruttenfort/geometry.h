@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+namespace ruttenfort {
+
+int PointInRect(int32_t px, int32_t py, int32_t rx, int32_t ry, int32_t w, int32_t h);
+int WithinDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r);
+int DrawEllipse(float x, float y, float w, float h, int filled);
+
+} // namespace ruttenfort
