@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,13 @@ namespace {
 
 const String Replacement = "\xEF\xBF\xBD";
 
-// Standard input becomes a file holding the given bytes.
+// Standard input becomes a file holding the given bytes, one file a process so that tests may
+// run side by side.
 void Feed(const std::string& bytes) {
-    const std::string path = ::testing::TempDir() + "console_input";
+    const std::string path = ::testing::TempDir() + "console_input_" + std::to_string(getpid());
     std::ofstream(path, std::ios::binary) << bytes;
     ASSERT_NE(std::freopen(path.c_str(), "rb", stdin), nullptr);
+    std::remove(path.c_str());
 }
 
 String Repeat(const String& piece, int times) {
