@@ -114,7 +114,6 @@ int TPlayer::Render() {
 
 void TPlayer::DrawStatus() const {
     gamelib::SetDrawColor(0, 200, 0);
-    // In single precision: in double, 19 / 20 * 200 would truncate to 189.
     const int32_t w = gamelib::TruncateToInt(static_cast<float>(HP) / kMaxHP * 200);
     gamelib::DrawFilledRect(static_cast<float>(320 - w / 2), 6, static_cast<float>(w), 20);
 

@@ -48,8 +48,8 @@ TEST_F(BuildMenuTest, RightClickTogglesTheMenuOnlyOnExactlyOneClick) {
         int clicks;
         int32_t expected;
     };
-    for (const Case c : {Case{0, 1, 1}, Case{1, 1, 0}, Case{0, 2, 0}, Case{1, 2, 1},
-                         Case{0, 0, 0}, Case{1, 0, 1}}) {
+    for (const Case c : {Case{0, 1, 1}, Case{1, 1, 0}, Case{0, 2, 0}, Case{1, 2, 1}, Case{0, 0, 0},
+                         Case{1, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << c.menu << " with " << c.clicks << " clicks");
         NewGame(kStartClock);
         BuildMenuState = c.menu;
@@ -65,10 +65,10 @@ TEST_F(BuildMenuTest, DigitSelectsAKindOnlyWhenThePlayerCanPay) {
         bool selects;
         int32_t range;
     };
-    for (const Case c : {Case{125, 1, true, 100}, Case{124, 1, false, 0},
-                         Case{150, 2, true, 100}, Case{349, 3, false, 0}, Case{350, 3, true, 120},
-                         Case{100, 4, true, 100}, Case{299, 5, false, 0}, Case{300, 5, true, 140},
-                         Case{200, 6, true, 100}}) {
+    for (const Case c :
+         {Case{125, 1, true, 100}, Case{124, 1, false, 0}, Case{150, 2, true, 100},
+          Case{349, 3, false, 0}, Case{350, 3, true, 120}, Case{100, 4, true, 100},
+          Case{299, 5, false, 0}, Case{300, 5, true, 140}, Case{200, 6, true, 100}}) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " with " << c.money);
         NewGame(kStartClock);
         BuildMenuState = 1;
@@ -140,9 +140,9 @@ TEST_F(BuildMenuTest, BuildTileIsClampedToTheMapAboveTheBottomRow) {
     struct Case {
         int32_t mouseX, mouseY, tileX, tileY;
     };
-    for (const Case c : {Case{100, 200, 3, 6}, Case{639, 607, 19, 18}, Case{700, 608, 19, 18},
-                         Case{100, 639, 3, 18}, Case{-40, -40, 0, 0}, Case{-1, 31, 0, 0},
-                         Case{32, 32, 1, 1}}) {
+    for (const Case c :
+         {Case{100, 200, 3, 6}, Case{639, 607, 19, 18}, Case{700, 608, 19, 18},
+          Case{100, 639, 3, 18}, Case{-40, -40, 0, 0}, Case{-1, 31, 0, 0}, Case{32, 32, 1, 1}}) {
         SCOPED_TRACE(testing::Message() << c.mouseX << ", " << c.mouseY);
         SelectedTowerKind = 4;
         CurMouseX = c.mouseX;
@@ -263,10 +263,10 @@ TEST_F(BuildMenuTest, MenuPanelAndItsLines) {
     Pass();
     ASSERT_EQ(BuildMenuState, 1);
 
-    ExpectColourNear(Pixel(300, 150), 20, 20, 84);  // over the band of blue 28
-    ExpectColourNear(Pixel(519, 209), 20, 20, 91);  // over the band of blue 42
-    EXPECT_EQ(Pixel(520, 150), 0x00001Cu);          // beside the panel
-    EXPECT_EQ(Pixel(300, 210), 0x00002Au);          // below it
+    ExpectColourNear(Pixel(300, 150), 20, 20, 84); // over the band of blue 28
+    ExpectColourNear(Pixel(519, 209), 20, 20, 91); // over the band of blue 42
+    EXPECT_EQ(Pixel(520, 150), 0x00001Cu);         // beside the panel
+    EXPECT_EQ(Pixel(300, 210), 0x00002Au);         // below it
 
     struct Line {
         const char* text;

@@ -82,9 +82,9 @@ TEST_F(PlayerTest, RunKeysAccelerateAndNoKeySlowsDown) {
         float xs, expected;
     };
     const Case cases[] = {
-        {{kDKey}, 0, 0.2f},         {{kDKey, kAKey}, 0, 0.2f}, {{kAKey}, 0, -0.2f},
-        {{kDKey}, 3.9f, 4},         {{kAKey}, -3.9f, -4},      {{}, 1, 0.95f},
-        {{}, -2, -1.9f},
+        {{kDKey}, 0, 0.2f}, {{kDKey, kAKey}, 0, 0.2f},    {{kAKey}, 0, -0.2f},
+        {{kDKey}, 3.9f, 4}, {{kAKey}, -3.9f, -4},         {{}, 1, 0.95f},
+        {{}, -2, -1.9f},    {{}, 0.001f, 0.001f * 0.95f}, // slowed, never stopped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.xs << " with " << c.keys.size() << " keys");
@@ -179,8 +179,8 @@ TEST_F(PlayerTest, HitPointBarIsCentredAndTenPixelsPerHitPoint) {
         int32_t hp;
         int left, right;
     };
-    for (const Case c : {Case{20, 220, 420}, Case{19, 225, 415}, Case{13, 255, 385},
-                         Case{0, 320, 320}}) {
+    for (const Case c :
+         {Case{20, 220, 420}, Case{19, 225, 415}, Case{13, 255, 385}, Case{0, 320, 320}}) {
         SCOPED_TRACE(c.hp);
         Player->HP = c.hp;
         Pass();
@@ -221,8 +221,8 @@ TEST_F(PlayerTest, StatusTextsStandAtTheirPlaces) {
         auto wave = ColourMask(kWhite, waveBox.x0, waveBox.y0, waveBox.x1, waveBox.y1);
 
         EXPECT_EQ(hp, TextMask("20 / 20", 264, 3, 2, kWhite, hpBox));
-        EXPECT_EQ(money, TextMask(c.moneyText, static_cast<float>(c.moneyX), -4, 3, kWhite,
-                                  moneyBox));
+        EXPECT_EQ(money,
+                  TextMask(c.moneyText, static_cast<float>(c.moneyX), -4, 3, kWhite, moneyBox));
         if (c.waveNR == 0) {
             EXPECT_EQ(CountTrue(wave), 0);
         } else {

@@ -3,8 +3,8 @@
 // tests of the player, shots, towers and the build menu.
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "enemy.h"
@@ -45,8 +45,7 @@ inline std::shared_ptr<TTower> AddTower(int32_t column, int32_t row, int32_t kin
     return tower;
 }
 
-inline std::shared_ptr<TShot> AddShot(float x, float y, float angle, int32_t damage,
-                                      int32_t hits) {
+inline std::shared_ptr<TShot> AddShot(float x, float y, float angle, int32_t damage, int32_t hits) {
     auto shot = std::make_shared<TShot>();
     GameMap->ShotList->AddLast(shot);
     shot->Init(x, y, angle, damage, hits);

@@ -40,9 +40,9 @@ TEST_F(ShotTest, TouchesTheEnemyBoxWithBothEdgesIncluded) {
         bool hit;
     };
     // The enemy's corner (100.7, 100.2) truncates to (100, 100): its box is 100..132.
-    for (const Case c : {Case{100, 100, true}, Case{132, 132, true}, Case{116, 132, true},
-                         Case{99, 110, false}, Case{133, 110, false}, Case{110, 99, false},
-                         Case{110, 133, false}}) {
+    for (const Case c :
+         {Case{100, 100, true}, Case{132, 132, true}, Case{116, 132, true}, Case{99, 110, false},
+          Case{133, 110, false}, Case{110, 99, false}, Case{110, 133, false}}) {
         SCOPED_TRACE(testing::Message() << c.px << ", " << c.py);
         NewGame(kStartClock);
         auto enemy = AddEnemyAt(116, 116, 10);

@@ -245,8 +245,8 @@ TEST_F(TowerTest, DeleteOverATowerSellsItForHalfItsPrice) {
         int32_t kind;
         int32_t refund;
     };
-    for (const Case c : {Case{1, 62}, Case{2, 75}, Case{3, 175}, Case{4, 50}, Case{5, 150},
-                         Case{6, 100}}) {
+    for (const Case c :
+         {Case{1, 62}, Case{2, 75}, Case{3, 175}, Case{4, 50}, Case{5, 150}, Case{6, 100}}) {
         SCOPED_TRACE(c.kind);
         NewGame(kStartClock);
         auto tower = AddTower(5, 12, c.kind);
