@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,15 @@ TEST_F(PlayerTest, FirstShotComesStrictlyAfterTwoHundredMilliseconds) {
     Advance(200);
     Pass();
     EXPECT_EQ(GameMap->ShotList->Count(), 2u);
+}
+
+TEST_F(PlayerTest, ShotIntervalSumWrapsAtTheClockLimit) {
+    gamelib::testing::SetClock(INT32_MAX);
+    Player->LastShot = INT32_MAX - 100;
+    LeftMouseDown = 1;
+    Player->Update();
+    EXPECT_EQ(GameMap->ShotList->Count(), 1u);
+    EXPECT_EQ(Player->LastShot, INT32_MAX);
 }
 
 TEST_F(PlayerTest, ShootsFromItsCentreTowardTheMouse) {
