@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# build.sh DIR [CMAKE OPTIONS...]: configures and builds the project into DIR.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=$1
+shift
+cmake -S . -B "$dir" "$@" >/dev/null
+cmake --build "$dir" -j "$(nproc)"

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# test.sh: installs what is missing, builds everything and runs every test: the unit and
+# end-to-end tests, then the unit tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+
+jobs=$(nproc)
+
+echo "== build"
+scripts/build.sh build
+echo "== unit and end-to-end tests"
+(cd build && ctest --output-on-failure -j "$jobs")
+
+echo "== sanitizer build"
+scripts/build.sh build-asan -DGAMES_SANITIZE=ON
+echo "== unit tests under the sanitizers"
+(cd build-asan && ctest --output-on-failure -j "$jobs" -L unit)
