@@ -85,13 +85,15 @@ TEST_F(PlayTest, BallInThePaddleBandOnTwoPassesIsReversedTwice) {
 }
 
 TEST_F(PlayTest, PaddleKickAddsARandomAmountBetweenTheSinglePrecisionBounds) {
-    constexpr int32_t seed = 4242;
+    // With this seed the kick from the bounds -0.3 and 0.6 in double rounds to another float.
+    constexpr int32_t seed = 4245;
     gamelib::SeedRandom(seed);
-    PlaceBall(430.0f, 363.0f, 1.0f, -2.0f);
+    PlaceBall(430.0f, 363.0f, 0.0f, -2.0f);
     ASSERT_FALSE(Pass());
     gamelib::SeedRandom(seed);
     const double kick = gamelib::RandomRange(-0.30000001192092896, 0.6000000238418579);
-    EXPECT_EQ(BallSpeedX, static_cast<float>(1.0 + kick));
+    EXPECT_EQ(BallSpeedX, static_cast<float>(kick));
+    EXPECT_EQ(BallSpeedX, 0.0435078219f);
     EXPECT_EQ(BallSpeedY, 2.2f);
 }
 
