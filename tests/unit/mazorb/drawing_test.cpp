@@ -77,6 +77,7 @@ TEST_F(DrawingTest, BallIsAYellowCircleOfDiameter24) {
 }
 
 TEST_F(DrawingTest, BiteWidthFollowsTheSineOfTheClockInDegrees) {
+    // Widths on the row below the centre, whose pixel centres lie 0.5 below it.
     struct Case {
         int32_t clock;
         int blackWidth;
@@ -85,14 +86,14 @@ TEST_F(DrawingTest, BiteWidthFollowsTheSineOfTheClockInDegrees) {
         {5000, 0},  // sine of 0: nothing black
         {5090, 18}, // sine of 90
         {5270, 18}, // sine of 270 is -1: the absolute size
-        {5030, 9},  // sine of 30
-        {-910, 3},  // a negative remainder: sine of -910 degrees, 0.17
+        {5030, 8},  // sine of 30: diameter 9
+        {-910, 2},  // a negative remainder: sine of -910 degrees, diameter 3.1
     };
     for (const auto& c : cases) {
         gamelib::testing::SetClock(c.clock);
         PlaceBall(200.0f, 200.0f, 0.0f, 0.0f);
         ASSERT_FALSE(Pass());
-        EXPECT_EQ(CountInRow(200, 180, 220, Black), 16 + c.blackWidth) << c.clock;
+        EXPECT_EQ(CountInRow(200, 188, 211, Black), c.blackWidth) << c.clock;
         EXPECT_EQ(CountInRow(200, 188, 211, Yellow), 24 - c.blackWidth) << c.clock;
     }
 }

@@ -24,8 +24,8 @@ class MazorbTest : public ::testing::Test {
 
     void SetUp() override {
         gamelib::testing::SetClock(StartClock);
-        timer_ = Startup();
         gamelib::testing::ResetInput();
+        timer_ = Startup();
     }
 
     static void PlaceBall(float x, float y, float speedX, float speedY) {

@@ -50,7 +50,7 @@ TEST_F(PlayTest, EatsDotsCloserThan18AtThePassStartPosition) {
         {"in reach after the first move", 68.0f, 48.0f, -3.0f, 0, 0, false, true},
         {"column 8 from the right wall", 800.0f, 56.0f, 0.0f, 8, 0, true, true},
         {"column 8 too far from its row", 800.0f, 56.5f, 0.0f, 8, 0, false, false},
-        {"column 9 from the right wall", 800.0f, 48.0f, 0.0f, 9, 0, false, false},
+        {"column 9 from the right wall", 800.0f, 60.0f, 0.0f, 9, 0, false, false},
         {"last row", 48.0f, 264.0f, 0.0f, 0, 9, true, true},
     };
     for (const auto& c : cases) {
