@@ -10,7 +10,7 @@ namespace {
 
 using gamelib::testing::ReadPixel;
 
-class DrawingTest : public MazorbTest {
+class MazorbDrawingTest : public MazorbTest {
   protected:
     // How many pixels of the row from x0 to x1 (inclusive) have the colour.
     static int CountInRow(int y, int x0, int x1, uint32_t colour) {
@@ -34,7 +34,7 @@ class DrawingTest : public MazorbTest {
     }
 };
 
-TEST_F(DrawingTest, DotsOfTheVisibleColumnsAreWhiteCirclesOfDiameter18) {
+TEST_F(MazorbDrawingTest, DotsOfTheVisibleColumnsAreWhiteCirclesOfDiameter18) {
     PlaceBall(400.0f, 320.0f, 0.0f, 0.0f);
     ASSERT_FALSE(Pass());
     for (int c = 0; c < 8; ++c) {
@@ -47,7 +47,7 @@ TEST_F(DrawingTest, DotsOfTheVisibleColumnsAreWhiteCirclesOfDiameter18) {
     }
 }
 
-TEST_F(DrawingTest, PaddleIsDrawnWhereItStoodBeforeTheKeyStep) {
+TEST_F(MazorbDrawingTest, PaddleIsDrawnWhereItStoodBeforeTheKeyStep) {
     PlaceBall(200.0f, 200.0f, 0.0f, 0.0f);
     gamelib::testing::PushKeyDown(37);
     ASSERT_FALSE(Pass());
@@ -66,7 +66,7 @@ TEST_F(DrawingTest, PaddleIsDrawnWhereItStoodBeforeTheKeyStep) {
     EXPECT_EQ(ReadPixel(459, 360), Black);
 }
 
-TEST_F(DrawingTest, BallIsAYellowCircleOfDiameter24) {
+TEST_F(MazorbDrawingTest, BallIsAYellowCircleOfDiameter24) {
     PlaceBall(200.0f, 200.0f, 0.0f, 0.0f);
     ASSERT_FALSE(Pass());
     EXPECT_EQ(CountInRow(200, 180, 220, Yellow), 24);
@@ -76,7 +76,7 @@ TEST_F(DrawingTest, BallIsAYellowCircleOfDiameter24) {
     EXPECT_EQ(ReadPixel(200, 211), Yellow);
 }
 
-TEST_F(DrawingTest, BiteWidthFollowsTheSineOfTheClockInDegrees) {
+TEST_F(MazorbDrawingTest, BiteWidthFollowsTheSineOfTheClockInDegrees) {
     // Widths on the row below the centre, whose pixel centres lie 0.5 below it.
     struct Case {
         int32_t clock;
@@ -98,7 +98,7 @@ TEST_F(DrawingTest, BiteWidthFollowsTheSineOfTheClockInDegrees) {
     }
 }
 
-TEST_F(DrawingTest, BiteSitsThreeMovesAheadInWholePixels) {
+TEST_F(MazorbDrawingTest, BiteSitsThreeMovesAheadInWholePixels) {
     gamelib::testing::SetClock(5090);
     PlaceBall(200.5f, 200.0f, 2.0f, 0.0f);
     ASSERT_FALSE(Pass());
@@ -108,7 +108,7 @@ TEST_F(DrawingTest, BiteSitsThreeMovesAheadInWholePixels) {
     EXPECT_EQ(ReadPixel(211, 200), Black);
 }
 
-TEST_F(DrawingTest, ScoreLineCountsTheDotEatenInTheSamePassAt320By20) {
+TEST_F(MazorbDrawingTest, ScoreLineCountsTheDotEatenInTheSamePassAt320By20) {
     PlaceBall(48.0f, 264.0f, 0.0f, 0.0f);
     ASSERT_FALSE(Pass());
     EXPECT_EQ(ScoreLine(), "Punkte: 10000");
@@ -118,7 +118,7 @@ TEST_F(DrawingTest, ScoreLineCountsTheDotEatenInTheSamePassAt320By20) {
     EXPECT_NE(std::count(expected.begin(), expected.end(), White), 0);
 }
 
-TEST_F(DrawingTest, GameOverShowsTheScoreAbove) {
+TEST_F(MazorbDrawingTest, GameOverShowsTheScoreAbove) {
     Score = 30000;
     DrawGameOver();
     const auto drawn = ReadBox(380, 140, 120, 90);

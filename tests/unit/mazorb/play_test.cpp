@@ -8,9 +8,9 @@
 namespace mazorb {
 namespace {
 
-using PlayTest = MazorbTest;
+using MazorbPlayTest = MazorbTest;
 
-TEST_F(PlayTest, BallInRectIsStrictOnEveryEdgeOfThePaddle) {
+TEST_F(MazorbPlayTest, BallInRectIsStrictOnEveryEdgeOfThePaddle) {
     struct Case {
         float x, y;
         int expected;
@@ -31,12 +31,12 @@ TEST_F(PlayTest, BallInRectIsStrictOnEveryEdgeOfThePaddle) {
     }
 }
 
-TEST_F(PlayTest, DistanceIsInDoublePrecision) {
+TEST_F(MazorbPlayTest, DistanceIsInDoublePrecision) {
     EXPECT_EQ(Distance(48.0f, 48.0f, 66.0f, 48.0f), 18.0);
     EXPECT_EQ(Distance(0.0f, 0.0f, 1.0f, 1.0f), 1.4142135623730951);
 }
 
-TEST_F(PlayTest, EatsDotsCloserThan18AtThePassStartPosition) {
+TEST_F(MazorbPlayTest, EatsDotsCloserThan18AtThePassStartPosition) {
     struct Case {
         const char* what;
         float x, y, speedX;
@@ -65,7 +65,7 @@ TEST_F(PlayTest, EatsDotsCloserThan18AtThePassStartPosition) {
     }
 }
 
-TEST_F(PlayTest, EatenDotStaysEatenAndScoresOnce) {
+TEST_F(MazorbPlayTest, EatenDotStaysEatenAndScoresOnce) {
     PlaceBall(48.0f, 48.0f, 0.0f, 0.0f);
     for (int pass = 0; pass < 3; ++pass) {
         ASSERT_FALSE(Pass());
@@ -74,7 +74,7 @@ TEST_F(PlayTest, EatenDotStaysEatenAndScoresOnce) {
     EXPECT_EQ(Score, 10000);
 }
 
-TEST_F(PlayTest, BallInThePaddleBandOnTwoPassesIsReversedTwice) {
+TEST_F(MazorbPlayTest, BallInThePaddleBandOnTwoPassesIsReversedTwice) {
     PlaceBall(430.0f, 362.5f, 0.0f, -2.0f);
     ASSERT_FALSE(Pass());
     EXPECT_EQ(BallY, 360.5f);
@@ -84,7 +84,7 @@ TEST_F(PlayTest, BallInThePaddleBandOnTwoPassesIsReversedTwice) {
     EXPECT_EQ(BallSpeedY, -2.42f);
 }
 
-TEST_F(PlayTest, PaddleKickAddsARandomAmountBetweenTheSinglePrecisionBounds) {
+TEST_F(MazorbPlayTest, PaddleKickAddsARandomAmountBetweenTheSinglePrecisionBounds) {
     // With this seed the kick from the bounds -0.3 and 0.6 in double rounds to another float.
     constexpr int32_t seed = 4245;
     gamelib::SeedRandom(seed);
@@ -97,7 +97,7 @@ TEST_F(PlayTest, PaddleKickAddsARandomAmountBetweenTheSinglePrecisionBounds) {
     EXPECT_EQ(BallSpeedY, 2.2f);
 }
 
-TEST_F(PlayTest, WallsBounceOnlyBeyondTheLineAndTheBallIsLostBelow400) {
+TEST_F(MazorbPlayTest, WallsBounceOnlyBeyondTheLineAndTheBallIsLostBelow400) {
     struct Case {
         const char* what;
         float x, y, speedX, speedY;
@@ -124,7 +124,7 @@ TEST_F(PlayTest, WallsBounceOnlyBeyondTheLineAndTheBallIsLostBelow400) {
     }
 }
 
-TEST_F(PlayTest, ArrowKeysMoveThePaddleFivePixelsPerPass) {
+TEST_F(MazorbPlayTest, ArrowKeysMoveThePaddleFivePixelsPerPass) {
     struct Case {
         bool left, right;
         int endX;
@@ -147,7 +147,7 @@ TEST_F(PlayTest, ArrowKeysMoveThePaddleFivePixelsPerPass) {
     }
 }
 
-TEST_F(PlayTest, PaddleHeldAgainstTheEndsOfTheIntRangeStopsThere) {
+TEST_F(MazorbPlayTest, PaddleHeldAgainstTheEndsOfTheIntRangeStopsThere) {
     constexpr int lowest = std::numeric_limits<int>::min();
     constexpr int highest = std::numeric_limits<int>::max();
     PlaceBall(200.0f, 200.0f, 0.0f, 0.0f);

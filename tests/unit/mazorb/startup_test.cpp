@@ -7,9 +7,9 @@
 namespace mazorb {
 namespace {
 
-using StartupTest = MazorbTest;
+using MazorbStartupTest = MazorbTest;
 
-TEST_F(StartupTest, SetsCaptionPaddleBallAndFullDotGrid) {
+TEST_F(MazorbStartupTest, SetsCaptionPaddleBallAndFullDotGrid) {
     EXPECT_EQ(gamelib::ApplicationTitle, "Vextra#63 - Mazorb");
     EXPECT_EQ(PaddleX, 400);
     EXPECT_EQ(PaddleY, 359);
@@ -26,7 +26,7 @@ TEST_F(StartupTest, SetsCaptionPaddleBallAndFullDotGrid) {
     }
 }
 
-TEST_F(StartupTest, BallSpeedXIsTheFirstDrawAfterSeedingFromTheClock) {
+TEST_F(MazorbStartupTest, BallSpeedXIsTheFirstDrawAfterSeedingFromTheClock) {
     for (int32_t clock : {123456, 987654321}) {
         gamelib::testing::SetClock(clock);
         timer_ = Startup();
@@ -38,12 +38,12 @@ TEST_F(StartupTest, BallSpeedXIsTheFirstDrawAfterSeedingFromTheClock) {
     }
 }
 
-TEST_F(StartupTest, MovesThePointerToTheCentre) {
+TEST_F(MazorbStartupTest, MovesThePointerToTheCentre) {
     EXPECT_EQ(gamelib::MouseXPos(), 400);
     EXPECT_EQ(gamelib::MouseYPos(), 200);
 }
 
-TEST_F(StartupTest, StartPositionOnThePaddleCornerIsNoHitAndTheBallLeavesUpward) {
+TEST_F(MazorbStartupTest, StartPositionOnThePaddleCornerIsNoHitAndTheBallLeavesUpward) {
     EXPECT_EQ(BallInRect(PaddleX, PaddleY, 64, 4), 0);
     BallSpeedX = 0.0f;
     EXPECT_FALSE(Pass());
