@@ -1,6 +1,5 @@
 #pragma once
-// A started game, headless, on a controlled clock, with helpers to place the ball and read the
-// back buffer.
+// A started game, headless, on a controlled clock; places the ball and reads the back buffer.
 #include <gtest/gtest.h>
 
 #include <cstdint>
