@@ -51,13 +51,20 @@ TEST_F(PlayerTest, FirstShotComesStrictlyAfterTwoHundredMilliseconds) {
     EXPECT_EQ(GameMap->ShotList->Count(), 2u);
 }
 
-TEST_F(PlayerTest, ShotIntervalSumWrapsAtTheClockLimit) {
-    gamelib::testing::SetClock(INT32_MAX);
-    Player->LastShot = INT32_MAX - 100;
-    LeftMouseDown = 1;
-    Player->Update();
-    EXPECT_EQ(GameMap->ShotList->Count(), 1u);
-    EXPECT_EQ(Player->LastShot, INT32_MAX);
+TEST_F(PlayerTest, ShotIntervalHoldsAcrossTheClocksWrap) {
+    struct Case {
+        int32_t elapsed;
+        unsigned shots;
+    };
+    for (const Case c : {Case{200, 0}, Case{201, 1}}) {
+        SCOPED_TRACE(c.elapsed);
+        NewGame(kStartClock);
+        Player->LastShot = INT32_MAX - 100;
+        gamelib::testing::SetClock(INT32_MIN + c.elapsed - 101);
+        LeftMouseDown = 1;
+        Player->Update();
+        EXPECT_EQ(GameMap->ShotList->Count(), c.shots);
+    }
 }
 
 TEST_F(PlayerTest, ShootsFromItsCentreTowardTheMouse) {
