@@ -1,1 +1,117 @@
-// Filled in as the library is built.
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "draw_state.h"
+#include "gamelib/graphics.h"
+#include "screen.h"
+
+namespace gamelib {
+namespace {
+
+using detail::PixelSpan;
+
+bool OnScreen(const SDL_Point& p, const detail::Screen& screen) {
+    return p.x >= 0 && p.y >= 0 && p.x < screen.width && p.y < screen.height;
+}
+
+// Bresenham: every pixel of the line once, so that a blended line is blended once throughout.
+std::vector<SDL_Point> LinePoints(SDL_Point from, SDL_Point to, bool lastPixel,
+                                  const detail::Screen& screen) {
+    std::vector<SDL_Point> points;
+    const int dx = std::abs(to.x - from.x);
+    const int dy = -std::abs(to.y - from.y);
+    const int stepX = from.x < to.x ? 1 : -1;
+    const int stepY = from.y < to.y ? 1 : -1;
+    int error = dx + dy;
+    SDL_Point p = from;
+    while (p.x != to.x || p.y != to.y) {
+        if (OnScreen(p, screen)) {
+            points.push_back(p);
+        }
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            p.x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.y += stepY;
+        }
+    }
+    if (lastPixel && OnScreen(p, screen)) {
+        points.push_back(p);
+    }
+    return points;
+}
+
+// One span per pixel row whose centre lies inside the ellipse, so that no pixel is drawn twice.
+std::vector<SDL_Rect> OvalSpans(PixelSpan rows, double centreX, double centreY, double radiusX,
+                                double radiusY) {
+    std::vector<SDL_Rect> spans;
+    for (int y = rows.from; y < rows.to; ++y) {
+        const double dy = (y + 0.5 - centreY) / radiusY;
+        if (dy * dy >= 1.0) {
+            continue;
+        }
+        const double half = radiusX * std::sqrt(1.0 - dy * dy);
+        const PixelSpan columns = detail::SpanOf(centreX - half, 2.0 * half);
+        if (columns.Size() > 0) {
+            spans.push_back({columns.from, y, columns.Size(), 1});
+        }
+    }
+    return spans;
+}
+
+} // namespace
+
+void DrawFilledRect(float x, float y, float w, float h) {
+    SDL_Renderer* renderer = detail::PrepareShapeDrawing();
+    if (renderer == nullptr) {
+        return;
+    }
+    const detail::DrawState& state = detail::CurrentDrawState();
+    const PixelSpan columns = detail::SpanOf(x, static_cast<double>(w) * state.scaleX);
+    const PixelSpan rows = detail::SpanOf(y, static_cast<double>(h) * state.scaleY);
+    if (columns.Size() > 0 && rows.Size() > 0) {
+        const SDL_Rect rect{columns.from, rows.from, columns.Size(), rows.Size()};
+        SDL_RenderFillRect(renderer, &rect);
+    }
+}
+
+void DrawFilledOval(float x, float y, float w, float h) {
+    SDL_Renderer* renderer = detail::PrepareShapeDrawing();
+    if (renderer == nullptr) {
+        return;
+    }
+    const detail::DrawState& state = detail::CurrentDrawState();
+    const double width = static_cast<double>(w) * state.scaleX;
+    const double height = static_cast<double>(h) * state.scaleY;
+    // A negative size stands for the box on the other side of (x, y): same centre.
+    const double radiusX = std::abs(width) / 2.0;
+    const double radiusY = std::abs(height) / 2.0;
+    if (!(radiusX > 0.0 && radiusY > 0.0)) {
+        return;
+    }
+    const double centreX = x + width / 2.0;
+    const double centreY = y + height / 2.0;
+    PixelSpan rows = detail::SpanOf(centreY - radiusY, 2.0 * radiusY);
+    rows.from = std::max(rows.from, 0);
+    rows.to = std::min(rows.to, detail::CurrentScreen()->height);
+    const std::vector<SDL_Rect> spans = OvalSpans(rows, centreX, centreY, radiusX, radiusY);
+    SDL_RenderFillRects(renderer, spans.data(), static_cast<int>(spans.size()));
+}
+
+void DrawLineSegment(float x1, float y1, float x2, float y2, int lastPixel) {
+    SDL_Renderer* renderer = detail::PrepareShapeDrawing();
+    if (renderer == nullptr) {
+        return;
+    }
+    const SDL_Point from{detail::ToPixel(x1), detail::ToPixel(y1)};
+    const SDL_Point to{detail::ToPixel(x2), detail::ToPixel(y2)};
+    const std::vector<SDL_Point> points =
+        LinePoints(from, to, lastPixel != 0, *detail::CurrentScreen());
+    SDL_RenderDrawPoints(renderer, points.data(), static_cast<int>(points.size()));
+}
+
+} // namespace gamelib

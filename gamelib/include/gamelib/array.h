@@ -24,7 +24,11 @@ template <class T> class Array2D {
     std::vector<T> items_;
 };
 
-template <class T> std::vector<T> NewArray1D(int n) { return std::vector<T>(static_cast<std::size_t>(n)); }
-template <class T> Array2D<T> NewArrayND(int columns, int rows) { return Array2D<T>(columns, rows); }
+template <class T> std::vector<T> NewArray1D(int n) {
+    return std::vector<T>(static_cast<std::size_t>(n));
+}
+template <class T> Array2D<T> NewArrayND(int columns, int rows) {
+    return Array2D<T>(columns, rows);
+}
 
 } // namespace gamelib

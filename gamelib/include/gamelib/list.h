@@ -38,6 +38,8 @@ template <class T> class TList {
     std::list<Ref> items_;
 };
 
-template <class T> std::shared_ptr<TList<T>> CreateEmptyList() { return std::make_shared<TList<T>>(); }
+template <class T> std::shared_ptr<TList<T>> CreateEmptyList() {
+    return std::make_shared<TList<T>>();
+}
 
 } // namespace gamelib

@@ -1,0 +1,102 @@
+#include "draw_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gamelib/graphics.h"
+#include "screen.h"
+
+namespace gamelib {
+namespace detail {
+namespace {
+
+constexpr int BlendModeAlpha = 3;
+constexpr double PixelLimit = 1 << 20;
+
+DrawState state;
+
+Uint8 ToComponent(int value) {
+    return static_cast<Uint8>(std::clamp(value, 0, 255));
+}
+
+Uint8 AlphaByte() {
+    return static_cast<Uint8>(std::lround(state.alpha * 255.0));
+}
+
+} // namespace
+
+DrawState& CurrentDrawState() {
+    return state;
+}
+
+void ResetDrawState() {
+    state = DrawState{};
+}
+
+SDL_Renderer* PrepareShapeDrawing() {
+    Screen* screen = CurrentScreen();
+    if (screen == nullptr) {
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(screen->renderer, state.colour.r, state.colour.g, state.colour.b,
+                           state.blend ? AlphaByte() : 255);
+    SDL_SetRenderDrawBlendMode(screen->renderer,
+                               state.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    return screen->renderer;
+}
+
+void TintTexture(SDL_Texture* texture) {
+    SDL_SetTextureColorMod(texture, state.colour.r, state.colour.g, state.colour.b);
+    SDL_SetTextureAlphaMod(texture, state.blend ? AlphaByte() : 255);
+}
+
+int ToPixel(double v) {
+    const double pixel = std::floor(v + 0.5);
+    // Written so that NaN lands on the lower limit.
+    return static_cast<int>(pixel < PixelLimit ? (pixel > -PixelLimit ? pixel : -PixelLimit)
+                                               : PixelLimit);
+}
+
+PixelSpan SpanOf(double start, double length) {
+    const int a = ToPixel(start);
+    const int b = ToPixel(start + length);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+} // namespace detail
+
+void SetClearColor(int r, int g, int b) {
+    detail::state.clearColour = {detail::ToComponent(r), detail::ToComponent(g),
+                                 detail::ToComponent(b), 255};
+}
+
+void ClearScreen() {
+    detail::Screen* screen = detail::CurrentScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const SDL_Color& c = detail::state.clearColour;
+    SDL_SetRenderDrawColor(screen->renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(screen->renderer);
+}
+
+void SetDrawColor(int r, int g, int b) {
+    detail::state.colour = {detail::ToComponent(r), detail::ToComponent(g), detail::ToComponent(b),
+                            255};
+}
+
+void SetDrawAlpha(double alpha) {
+    // Written so that NaN reads as 0.
+    detail::state.alpha = alpha > 1.0 ? 1.0 : (alpha > 0.0 ? alpha : 0.0);
+}
+
+void SetBlendMode(int mode) {
+    detail::state.blend = mode == detail::BlendModeAlpha;
+}
+
+void SetDrawScale(float sx, float sy) {
+    detail::state.scaleX = sx;
+    detail::state.scaleY = sy;
+}
+
+} // namespace gamelib
