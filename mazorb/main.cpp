@@ -1,3 +1,5 @@
 #include "game.h"
 
-int main() { mazorb::Main(); }
+int main() {
+    mazorb::Main();
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "window_fixture.h"
 
 using namespace gamelib;
@@ -130,9 +132,23 @@ TEST_F(DrawingTest, BlendedOvalBlendsEachPixelOnce) {
     EXPECT_EQ(seams::ReadPixel(6, 4), 0x808080u);
 }
 
-TEST_F(DrawingTest, DrawingFarOffOrWithoutWindowIsHarmless) {
+TEST_F(DrawingTest, FarOffAndNotANumberCoordinatesAreHarmless) {
+    const float nan = std::nanf("");
     DrawFilledRect(-1e30f, 0, 1e30f, 2);
+    DrawFilledRect(nan, nan, 4, 4);
     DrawLineSegment(-1e9f, 1, 1e9f, 1, 1);
+    DrawLineSegment(nan, 0, 3, nan, 1);
     DrawFilledOval(0, 0, 1e20f, 1e20f);
-    EXPECT_EQ(seams::ReadPixel(0, 1), White);
+    DrawFilledOval(nan, 0, 4, 4);
+    EXPECT_EQ(Picture(0, 0, 3, 3, White), "...\n"
+                                          "###\n"
+                                          "...\n");
+}
+
+TEST_F(DrawingTest, WindowOfNoSizeIsNotOpenedAndDrawingWithoutOneIsHarmless) {
+    EXPECT_EQ(OpenGraphics(0, Height, 0, 60, 0), 0);
+    DrawFilledRect(0, 0, 4, 4);
+    DrawTextAt("A", 0, 0);
+    FlipBuffers(-1);
+    EXPECT_EQ(seams::ReadPixel(0, 0), Black);
 }

@@ -1,0 +1,44 @@
+"""Playing: the window, the first frames, the paddle on the arrow keys, Escape."""
+import sys
+import time
+
+import xharness
+from xharness import check
+from screen import SCORE_LINE, WHITE, YELLOW, dots_shown, paddle_span, text_box
+
+with xharness.Game(sys.argv[1], "mazorb") as g:
+    g.wait_window("Vextra#63 - Mazorb")
+    check(g.client_size() == (800, 400), f"client size {g.client_size()}, not (800, 400)")
+
+    # The ball starts on the paddle's corner and leaves upward; it comes back after seconds.
+    img = g.wait_for(lambda shot: paddle_span(shot) == (400, 463), timeout=5)
+    img.save_png("/tmp/mazorb_start.png")
+    check(img.count(WHITE, (400, 359, 464, 363)) == 64 * 4, "paddle is not a 64 x 4 white box")
+    check(img.count(WHITE, (0, 358, 800, 359)) == 0, "white above the paddle's top row 359")
+    check(img.count(YELLOW) > 0, "no yellow ball on screen")
+    check(dots_shown(img), "a dot of the grid is missing at the start")
+    check(img.count(WHITE, text_box(SCORE_LINE, len("Punkte: 0"))) > 0,
+          "no score text at (320, 20)")
+    check(img.count(WHITE, (300, 0, 800, 20)) == 0, "white above the score text's top at y 20")
+    check(img.count(WHITE, (300, 20, 320, 36)) == 0, "white left of the score text at x 320")
+
+    g.key_down("Left")
+    time.sleep(0.5)
+    g.key_up("Left")
+    time.sleep(0.2)
+    left = paddle_span(g.screenshot())
+    check(left is not None and left[0] < 400 and left[1] - left[0] == 63,
+          f"Left held did not move the paddle left: {left}")
+
+    g.key_down("Right")
+    time.sleep(0.5)
+    g.key_up("Right")
+    time.sleep(0.2)
+    right = paddle_span(g.screenshot())
+    check(right is not None and right[0] > left[0] and right[1] - right[0] == 63,
+          f"Right held did not move the paddle right: {left} then {right}")
+    check((right[0] - 400) % 5 == 0, f"paddle at {right[0]}, not on its 5-pixel steps from 400")
+
+    g.key("Escape")
+    code = g.wait_exit(timeout=10)
+    check(code == 0, f"Escape ended the game with exit code {code}, not 0")
