@@ -10,13 +10,16 @@ import tempfile
 import time
 import zlib
 
+import Xlib.error
 from Xlib import X, display, protocol
 
 
 def _start_xvfb():
     read_fd, write_fd = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        # -noreset: a client connecting while the last one leaves must not meet a server reset.
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_fd)
     with os.fdopen(read_fd) as pipe:
@@ -109,12 +112,17 @@ class Game:
         raise AssertionError(f"no window captioned {title!r} within {timeout} s")
 
     def _find(self, parent, title):
-        for child in parent.query_tree().children:
+        # Windows come and go while the tree is walked: one that is gone is skipped.
+        try:
+            children = parent.query_tree().children
+        except Xlib.error.XError:
+            return None
+        for child in children:
             try:
                 attributes = child.get_attributes()
                 if attributes.map_state == X.IsViewable and self.title(child) == title:
                     return child
-            except Exception:
+            except Xlib.error.XError:
                 continue
             found = self._find(child, title)
             if found is not None:
