@@ -6,6 +6,7 @@
 
 #include "gamelib/graphics.h"
 #include "gamelib/input.h"
+#include "gamelib/keys.h"
 #include "gamelib/maths.h"
 #include "gamelib/random.h"
 #include "globals.h"
@@ -14,10 +15,6 @@
 namespace mazorb {
 
 namespace {
-
-constexpr int KeyEscape = 27;
-constexpr int KeyLeft = 37;
-constexpr int KeyRight = 39;
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "mazorb: %s\n", what);
@@ -59,10 +56,10 @@ void DrawDotsAndEat() {
 }
 
 void MovePaddle() {
-    if (gamelib::IsKeyDown(KeyLeft) != 0) {
+    if (gamelib::IsKeyDown(gamelib::KeyLeft) != 0) {
         PaddleX = StepPaddle(PaddleX, -PaddleStep);
     }
-    if (gamelib::IsKeyDown(KeyRight) != 0) {
+    if (gamelib::IsKeyDown(gamelib::KeyRight) != 0) {
         PaddleX = StepPaddle(PaddleX, PaddleStep);
     }
 }
@@ -155,7 +152,7 @@ bool FramePass(gamelib::TTimer& timer) {
 }
 
 bool EndRequested() {
-    return gamelib::KeyHitCount(KeyEscape) != 0 || gamelib::AppTerminateRequested() != 0;
+    return gamelib::KeyHitCount(gamelib::KeyEscape) != 0 || gamelib::AppTerminateRequested() != 0;
 }
 
 void DrawGameOver() {

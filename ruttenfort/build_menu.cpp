@@ -7,6 +7,7 @@
 #include "game_map.h"
 #include "gamelib/graphics.h"
 #include "gamelib/input.h"
+#include "gamelib/keys.h"
 #include "gamelib/maths.h"
 #include "gamelib/text.h"
 #include "geometry.h"
@@ -19,9 +20,8 @@ namespace ruttenfort {
 
 namespace {
 
-constexpr int kFirstDigitKey = 49;
-constexpr int kLastDigitKey = 54;
-constexpr int kShiftKey = 160;
+constexpr int kFirstDigitKey = gamelib::KeyDigit0 + 1;
+constexpr int kLastDigitKey = gamelib::KeyDigit0 + 6;
 // How far from the player's centre a tile's centre may lie to be built on.
 constexpr int32_t kBuildRadius = 150;
 constexpr int32_t kFirstSphereKind = 4;
@@ -75,7 +75,7 @@ void BuildMenuKeys() {
             continue;
         }
         const int32_t kind = key - kFirstDigitKey + 1;
-        if (gamelib::IsKeyDown(kShiftKey) == 1) {
+        if (gamelib::IsKeyDown(gamelib::KeyLeftShift) == 1) {
             HelpTowerKind = kind;
         } else if (Player->Money >= PriceOf(kind)) {
             SelectedTowerKind = kind;

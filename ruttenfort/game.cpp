@@ -5,6 +5,7 @@
 #include "gamelib/array.h"
 #include "gamelib/graphics.h"
 #include "gamelib/input.h"
+#include "gamelib/keys.h"
 #include "gamelib/text.h"
 #include "gamelib/timing.h"
 #include "globals.h"
@@ -14,8 +15,6 @@
 namespace ruttenfort {
 
 namespace {
-
-constexpr int kEscapeKey = 27;
 
 void SetTowerPrices() {
     TowerPrices = gamelib::NewArray1D<int32_t>(6);
@@ -74,7 +73,7 @@ void StartUp() {
 }
 
 bool ExitRequested() {
-    if (gamelib::KeyHitCount(kEscapeKey) != 0) {
+    if (gamelib::KeyHitCount(gamelib::KeyEscape) != 0) {
         return true;
     }
     return gamelib::AppTerminateRequested() != 0;
@@ -83,8 +82,8 @@ bool ExitRequested() {
 void PlayingPass() {
     CurMouseX = gamelib::MouseXPos();
     CurMouseY = gamelib::MouseYPos();
-    LeftMouseDown = gamelib::IsMouseDown(1);
-    RightMouseHit = gamelib::MouseHitCount(2);
+    LeftMouseDown = gamelib::IsMouseDown(gamelib::MouseLeft);
+    RightMouseHit = gamelib::MouseHitCount(gamelib::MouseRight);
     GameMap->Update();
     Player->Update();
     gamelib::DrawImageAt(BackgroundImage, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "enemy.h"
 #include "gamelib/graphics.h"
 #include "gamelib/input.h"
+#include "gamelib/keys.h"
 #include "gamelib/maths.h"
 #include "gamelib/text.h"
 #include "gamelib/timing.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int32_t kMapTiles = 20;
 constexpr int32_t kTileSize = 32;
-constexpr int32_t kEnterKey = 13;
 constexpr int32_t kCountdownMs = 10000;
 constexpr int32_t kSpawnIntervalMs = 1000;
 constexpr int32_t kEnemiesPerWave = 30;
@@ -84,7 +84,7 @@ int TGameMap::Init() {
 
 void TGameMap::StartOrRestartCountdown() {
     // Read on every update, so that presses made before the start never linger.
-    const int hits = gamelib::KeyHitCount(kEnterKey);
+    const int hits = gamelib::KeyHitCount(gamelib::KeyEnter);
     if (hits == 1 && CountdownStart == 0) {
         CountdownStart = gamelib::MillisecondsNow();
         SpawnedEnemies = 0;

@@ -7,6 +7,7 @@
 #include "game_map.h"
 #include "gamelib/graphics.h"
 #include "gamelib/input.h"
+#include "gamelib/keys.h"
 #include "gamelib/maths.h"
 #include "gamelib/text.h"
 #include "gamelib/timing.h"
@@ -17,10 +18,6 @@ namespace ruttenfort {
 
 namespace {
 
-constexpr int kSpaceKey = 32;
-constexpr int kWKey = 87;
-constexpr int kDKey = 68;
-constexpr int kAKey = 65;
 constexpr int32_t kShotInterval = 200;
 constexpr int32_t kMaxHP = 20;
 
@@ -69,12 +66,13 @@ void TPlayer::Shoot() {
 }
 
 void TPlayer::Move() {
-    if ((gamelib::IsKeyDown(kSpaceKey) == 1 || gamelib::IsKeyDown(kWKey) == 1) && CanJump() == 1) {
+    if ((gamelib::IsKeyDown(gamelib::KeySpace) == 1 || gamelib::IsKeyDown(gamelib::KeyW) == 1) &&
+        CanJump() == 1) {
         YS = -12;
     }
-    if (gamelib::IsKeyDown(kDKey) == 1) {
+    if (gamelib::IsKeyDown(gamelib::KeyD) == 1) {
         XS = static_cast<float>(gamelib::MinFloat(4, XS + 0.2f));
-    } else if (gamelib::IsKeyDown(kAKey) == 1) {
+    } else if (gamelib::IsKeyDown(gamelib::KeyA) == 1) {
         XS = static_cast<float>(gamelib::MaxFloat(-4, XS - 0.2f));
     } else {
         XS = XS * 0.95f;

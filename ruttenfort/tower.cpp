@@ -6,6 +6,7 @@
 #include "game_map.h"
 #include "gamelib/graphics.h"
 #include "gamelib/input.h"
+#include "gamelib/keys.h"
 #include "gamelib/maths.h"
 #include "gamelib/text.h"
 #include "gamelib/timing.h"
@@ -19,7 +20,6 @@ namespace ruttenfort {
 
 namespace {
 
-constexpr int kDeleteKey = 46;
 // Above every enemy's hit points: an enemy with this many or more is never a target.
 constexpr int32_t kNoTarget = 999999;
 
@@ -88,7 +88,7 @@ int TTower::Update() {
         SteerShots();
         break;
     }
-    if (gamelib::IsKeyDown(kDeleteKey) == 1 && UnderMouse()) {
+    if (gamelib::IsKeyDown(gamelib::KeyDelete) == 1 && UnderMouse()) {
         Sell();
     }
     return 0;
