@@ -209,8 +209,13 @@ class Game:
         return self.output.read().decode("utf-8", "replace")
 
 
-def check(condition, message):
-    """Fails the test with a message a reader can act on."""
-    if not condition:
-        print("FAIL:", message, file=sys.stderr)
-        sys.exit(1)
+def check(condition, message, img=None):
+    """Fails the test with a message a reader can act on, keeping the screenshot that shows it."""
+    if condition:
+        return
+    if img is not None:
+        path = tempfile.NamedTemporaryFile(prefix="e2e_", suffix=".png", delete=False).name
+        img.save_png(path)
+        message += f" (screenshot: {path})"
+    print("FAIL:", message, file=sys.stderr)
+    sys.exit(1)

@@ -17,7 +17,6 @@ with xharness.Game(sys.argv[1], "mazorb") as g:
 
     img = g.wait_for(game_over, timeout=30)
     g.key_up("Left")
-    img.save_png("/tmp/mazorb_game_over.png")
     check(img.count(WHITE, text_box(FINAL_SCORE, 1)) > 0, "no score at (400, 160)")
     check(img.count(WHITE, text_box(SCORE_LINE, len("Punkte: "))) == 0,
           "the score line is still shown")

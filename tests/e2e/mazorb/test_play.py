@@ -10,10 +10,11 @@ with xharness.Game(sys.argv[1], "mazorb") as g:
     g.wait_window("Vextra#63 - Mazorb")
     check(g.client_size() == (800, 400), f"client size {g.client_size()}, not (800, 400)")
 
-    # The ball starts on the paddle's corner and leaves upward; it comes back after seconds.
-    img = g.wait_for(lambda shot: paddle_span(shot) == (400, 463), timeout=5)
-    img.save_png("/tmp/mazorb_start.png")
-    check(img.count(WHITE, (400, 359, 464, 363)) == 64 * 4, "paddle is not a 64 x 4 white box")
+    # The ball starts on the paddle's corner and leaves upward, uncovering the paddle within a
+    # few passes; it comes back after seconds.
+    paddle = (400, 359, 464, 363)
+    img = g.wait_for(lambda shot: shot.count(WHITE, paddle) == 64 * 4, timeout=5)
+    check(paddle_span(img) == (400, 463), f"paddle spans {paddle_span(img)}, not 400 to 463")
     check(img.count(WHITE, (0, 358, 800, 359)) == 0, "white above the paddle's top row 359")
     check(img.count(YELLOW) > 0, "no yellow ball on screen")
     check(dots_shown(img), "a dot of the grid is missing at the start")

@@ -2,10 +2,10 @@
 the player, shoot, and sell the tower again."""
 
 import sys
-import tempfile
 import time
 
 import xharness
+from xharness import check
 
 TITLE = "Ruttenfort!"
 WHITE = (255, 255, 255)
@@ -16,14 +16,6 @@ TILE_CENTRE = (112, 208)
 MONEY_BOX = (470, 0, 580, 48)
 
 
-def check(condition, message, img=None):
-    """Fails with the message; keeps the screenshot for a look at what was shown."""
-    if not condition and img is not None:
-        path = tempfile.NamedTemporaryFile(prefix="ruttenfort_", suffix=".png", delete=False).name
-        message += f" (screenshot: {path})"
-    xharness.check(condition, message)
-
-
 def near(colour, expected):
     return all(abs(a - b) <= 1 for a, b in zip(colour, expected))
 
@@ -31,13 +23,13 @@ def near(colour, expected):
 def hold_key(g, name):
     # The game reads held keys once a frame: a press must outlast one.
     g.key_down(name)
-    time.sleep(0.15)
+    time.sleep(0.3)
     g.key_up(name)
 
 
 def hold_button(g, button):
     g.mouse_down(button)
-    time.sleep(0.15)
+    time.sleep(0.3)
     g.mouse_up(button)
 
 

@@ -1,22 +1,13 @@
 """ruttenfort as a player meets it: the window, the map, the first wave, and both ways out."""
 
 import sys
-import tempfile
 
 import xharness
+from xharness import check
 
 TITLE = "Ruttenfort!"
 WHITE = (255, 255, 255)
 RED = (255, 0, 0)
-
-
-def check(condition, message, img=None):
-    """Fails with the message; keeps the screenshot for a look at what was shown."""
-    if not condition and img is not None:
-        path = tempfile.NamedTemporaryFile(prefix="ruttenfort_", suffix=".png", delete=False).name
-        img.save_png(path)
-        message += f" (screenshot: {path})"
-    xharness.check(condition, message)
 
 
 def is_grey(colour, low, high):

@@ -68,8 +68,9 @@ TEST_F(TimingTest, EachWaitTakesAtLeastOnePeriod) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_GE(timer->Wait(), 1);
     }
-    // Four waits cover at least four periods of 33 ms, each tick taken at a whole millisecond.
-    EXPECT_GE(steady_clock::now() - start, milliseconds(4 * 32));
+    // The first of the four may end on a tick that came just before the clock was read, so the
+    // four cover at least three whole periods of 33 ms (taken at whole milliseconds).
+    EXPECT_GE(steady_clock::now() - start, milliseconds(3 * 32));
 }
 
 TEST_F(TimingTest, MissedTicksAreNotCaughtUp) {
@@ -79,12 +80,13 @@ TEST_F(TimingTest, MissedTicksAreNotCaughtUp) {
     std::this_thread::sleep_for(milliseconds(100));
     EXPECT_GE(timer->Wait(), 2);
     // The ticks queued during the stall made up that one wait; each further wait needs a new
-    // tick, and ticks come at least 15 ms apart.
+    // tick, and ticks come at least 15 ms apart. The first may end on a tick that came just
+    // before the clock was read; catching up would end all three at once.
     const auto start = steady_clock::now();
     for (int i = 0; i < 3; ++i) {
         EXPECT_GE(timer->Wait(), 1);
     }
-    EXPECT_GE(steady_clock::now() - start, milliseconds(2 * 15));
+    EXPECT_GE(steady_clock::now() - start, milliseconds(15));
 }
 
 TEST_F(TimingTest, TicksTakenUpByInputQueriesStillEndTheNextWait) {
