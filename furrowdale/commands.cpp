@@ -154,11 +154,15 @@ void PrintGreeting() {
 int Main() {
     GameState state;
     PrintGreeting();
+    CommandLoop(state);
+    return 0;
+}
+
+void CommandLoop(GameState& state) {
     while (state.Words[0] != "quit") {
         state.Words = gamelib::SplitString(gamelib::ToLowerCase(gamelib::InputLine(">")), " ");
         RunCommand(state);
     }
-    return 0;
 }
 
 void RunCommand(GameState& state) {

@@ -9,6 +9,8 @@ namespace furrowdale {
 
 // Greets the player and answers command lines until one begins with "quit".
 int Main();
+// Reads and answers command lines until one begins with "quit".
+void CommandLoop(GameState& state);
 // Answers the command line held in state.Words; unknown commands get no reply.
 void RunCommand(GameState& state);
 // Uses a seed of the kind, if one is in stock, and says so; tells whether it did.

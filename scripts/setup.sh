@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config libsdl2-dev
+  build-essential cmake pkg-config libsdl2-dev clang libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool python3 python3-xlib
 )

@@ -6,10 +6,13 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "gamelib/testing.h"
 #include "utf8.h"
 
 namespace gamelib {
 namespace {
+
+void (*inputEndHandler)() = nullptr;
 
 bool IsContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -35,6 +38,9 @@ String ReplaceInvalidUtf8(std::string_view bytes) {
 }
 
 [[noreturn]] void FailReading() {
+    if (inputEndHandler != nullptr) {
+        inputEndHandler();
+    }
     std::fputs("Error reading from stream", stderr);
     std::fflush(stderr);
     std::exit(-1);
@@ -46,11 +52,12 @@ String ReadRawLine() {
     char* buffer = nullptr;
     std::size_t capacity = 0;
     const ssize_t length = getline(&buffer, &capacity, stdin);
-    if (length <= 0 || buffer[length - 1] != '\n') {
+    const bool complete = length > 0 && buffer[length - 1] == '\n';
+    String line = complete ? String(buffer, static_cast<std::size_t>(length - 1)) : String();
+    std::free(buffer);
+    if (!complete) {
         FailReading();
     }
-    String line(buffer, static_cast<std::size_t>(length - 1));
-    std::free(buffer);
     return line;
 }
 
@@ -72,4 +79,11 @@ String InputLine(const String& prompt) {
     return ReplaceInvalidUtf8(line);
 }
 
+namespace testing {
+
+void SetInputEndHandler(void (*handler)()) {
+    inputEndHandler = handler;
+}
+
+} // namespace testing
 } // namespace gamelib

@@ -1,6 +1,6 @@
 #pragma once
-// Seams for tests: a controlled clock, real window events pushed into the queue, and pixels read
-// back. Games never call these.
+// Seams for tests: a controlled clock, real window events pushed into the queue, pixels read
+// back, and a catchable end of console input. Games never call these.
 #include <cstdint>
 
 #include "gamelib/graphics.h"
@@ -24,6 +24,10 @@ void PushCloseRequest();
 void HandleEvents();
 // Forgets every key, button, hit count, pointer position and close request.
 void ResetInput();
+
+// From now on the end of console input calls the handler in place of the read-error message and
+// the exit; the handler must not return (it may throw). nullptr restores the exit.
+void SetInputEndHandler(void (*handler)());
 
 // 0xRRGGBB of a back-buffer pixel.
 uint32_t ReadPixel(int x, int y);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gamelib/console.h"
+#include "gamelib/testing.h"
 
 namespace gamelib {
 namespace {
@@ -118,6 +119,26 @@ TEST(ConsoleDeathTest, InputEndingBeforeALineEndStopsTheProgram) {
             ::testing::ExitedWithCode(255), "^Error reading from stream$")
             << c.name;
     }
+}
+
+struct InputEnded {};
+
+[[noreturn]] void ThrowInputEnded() {
+    throw InputEnded{};
+}
+
+// The handler stands in for the message and the exit, and the partial line's buffer is not leaked
+// when it throws (the sanitizer build checks for leaks).
+TEST_F(ConsoleTest, EndOfInputCallsTheHandlerInPlaceOfTheExit) {
+    Feed("sleep 3\nquit");
+    testing::SetInputEndHandler(ThrowInputEnded);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(InputLine(">"), "sleep 3");
+    EXPECT_THROW(InputLine(">"), InputEnded);
+    EXPECT_THROW(InputLine(">"), InputEnded);
+    testing::SetInputEndHandler(nullptr);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Output(), ">>>");
 }
 
 } // namespace
