@@ -130,7 +130,7 @@ gamelib::String ScoreLine() {
     return gamelib::ConcatStrings("Punkte: ", gamelib::LongToString(Score));
 }
 
-bool FramePass(gamelib::TTimer& timer) {
+bool PlayPass() {
     gamelib::ClearScreen();
     gamelib::SetDrawColor(255, 255, 255);
     DrawDotsAndEat();
@@ -143,7 +143,11 @@ bool FramePass(gamelib::TTimer& timer) {
     BallY += BallSpeedY;
     HitPaddle();
     BounceOffWalls();
-    if (BallY > ScreenHeight) {
+    return BallY > ScreenHeight;
+}
+
+bool FramePass(gamelib::TTimer& timer) {
+    if (PlayPass()) {
         return true;
     }
     gamelib::FlipBuffers(0);
