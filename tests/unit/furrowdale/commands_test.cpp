@@ -13,7 +13,7 @@ namespace {
 constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
 
 // Answers one command line, as the command loop does, and returns the replies.
-std::string Run(GameState& state, const gamelib::String& line) {
+std::string Answer(GameState& state, const gamelib::String& line) {
     state.Words = gamelib::SplitString(gamelib::ToLowerCase(line), " ");
     ::testing::internal::CaptureStdout();
     RunCommand(state);
@@ -50,11 +50,11 @@ TEST(Report, WeatherNamesRainOnlyAboveFreezing) {
 TEST(Buy, NeedsTheFullPrice) {
     GameState state;
     state.Money = 599;
-    EXPECT_EQ(Run(state, "buy saladseeds"), "You need at least $600.\n");
+    EXPECT_EQ(Answer(state, "buy saladseeds"), "You need at least $600.\n");
     EXPECT_EQ(state.Money, 599);
     EXPECT_EQ(state.Seeds[0], 0);
     state.Money = 600;
-    EXPECT_EQ(Run(state, "buy saladseeds"), "Bought Seeds.\n");
+    EXPECT_EQ(Answer(state, "buy saladseeds"), "Bought Seeds.\n");
     EXPECT_EQ(state.Money, 0);
     EXPECT_EQ(state.Seeds[0], 1);
 }
@@ -62,7 +62,7 @@ TEST(Buy, NeedsTheFullPrice) {
 TEST(Plant, WithoutACropWordPlantsNothing) {
     GameState state;
     state.Seeds = {1, 1, 1};
-    EXPECT_EQ(Run(state, "plant"), "I don't have .\n");
+    EXPECT_EQ(Answer(state, "plant"), "I don't have .\n");
     EXPECT_EQ(state.Planted, 0);
     EXPECT_EQ(state.Seeds, (std::array<int32_t, 3>{1, 1, 1}));
 }
@@ -70,9 +70,10 @@ TEST(Plant, WithoutACropWordPlantsNothing) {
 TEST(Harvest, OnThePlantingDayPaysAsAOneDayCrop) {
     gamelib::SeedRandom(4660); // the first factor is 0.91898872...
     GameState state;
-    Run(state, "buy saladseeds");
-    Run(state, "plant salad");
-    EXPECT_EQ(Run(state, "harvest"), "You harvest the salad.\nYou sell the harvest for $36759.\n");
+    Answer(state, "buy saladseeds");
+    Answer(state, "plant salad");
+    EXPECT_EQ(Answer(state, "harvest"),
+              "You harvest the salad.\nYou sell the harvest for $36759.\n");
     EXPECT_EQ(state.Money, 400 + 36759);
     EXPECT_EQ(state.Planted, 0);
     EXPECT_EQ(state.CropAge, 0);
@@ -84,7 +85,7 @@ TEST(Harvest, MoneyStopsAtTheLargestInt) {
     state.Money = kIntMax - 100;
     state.Planted = 1;
     state.CropAge = 40;
-    EXPECT_EQ(Run(state, "harvest"), "You harvest the salad.\nYou sell the harvest for $918.\n");
+    EXPECT_EQ(Answer(state, "harvest"), "You harvest the salad.\nYou sell the harvest for $918.\n");
     EXPECT_EQ(state.Money, kIntMax);
 }
 
