@@ -30,7 +30,9 @@ for game in ruttenfort mazorb; do
   pid=$!
   sleep "$seconds"
   used=$(cpu_ticks "$pid")
-  kill "$pid"
+  # SIGKILL: the game-over screen of mazorb takes a termination signal for a close request,
+  # which it ignores.
+  kill -KILL "$pid"
   wait "$pid" 2>/dev/null || true
   awk -v g="$game" -v t="$used" -v hz="$ticks_per_second" -v s="$seconds" \
     'BEGIN { printf "%-12s %.1f\n", g, 100 * t / hz / s }'

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Makes the README's pictures again: screenshots of the window games under Xvfb and a sample
 furrowdale session. Usage: docs/make_pictures.py [folder of the binaries, default build/bin].
 The ruttenfort game-over picture waits until twenty enemies have got through: a few minutes."""
