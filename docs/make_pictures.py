@@ -31,16 +31,23 @@ def save(image, name):
     print("wrote", path)
 
 
+def hold(press, release, name):
+    # The game reads held keys and buttons once a frame: a press must outlast one.
+    press(name)
+    time.sleep(0.15)
+    release(name)
+
+
 def build_tower(game, digit, x, y):
     """Right click opens the menu, the digit selects the kind, a left click places it on the tile
     under the pointer, which must rest there for a frame first."""
+    game.mouse_move(300, 150)
     game.click(3)
     time.sleep(0.3)
-    game.key(digit)
-    time.sleep(0.3)
+    hold(game.key_down, game.key_up, digit)
     game.mouse_move(x, y)
     time.sleep(0.5)
-    game.click(1)
+    hold(game.mouse_down, game.mouse_up, 1)
     time.sleep(0.5)
 
 
@@ -101,11 +108,10 @@ def furrowdale_session(bindir):
         if line.startswith(">"):
             lines.append("> " + next(commands))
             line = line[1:]
-        if line:
-            lines.append(line)
+        lines.append(line)
     path = os.path.join(HERE, "furrowdale_session.txt")
     with open(path, "w") as out:
-        out.write("\n".join(lines) + "\n")
+        out.write("\n".join(lines).rstrip("\n") + "\n")
     print("wrote", path)
 
 
