@@ -127,7 +127,7 @@ gamelib::String ScoreLine() {
     return gamelib::ConcatStrings("Punkte: ", gamelib::LongToString(Score));
 }
 
-bool FramePass(gamelib::TTimer& timer) {
+bool PlayPass() {
     gamelib::ClearScreen();
     gamelib::SetDrawColor(255, 255, 255);
     DrawDotsAndEat();
@@ -140,7 +140,11 @@ bool FramePass(gamelib::TTimer& timer) {
     BallY += BallSpeedY;
     HitPaddle();
     BounceOffWalls();
-    if (BallY > ScreenHeight) {
+    return BallY > ScreenHeight;
+}
+
+bool FramePass(gamelib::TTimer& timer) {
+    if (PlayPass()) {
         return true;
     }
     gamelib::FlipBuffers(0);

@@ -13,6 +13,8 @@ namespace mazorb {
 std::unique_ptr<gamelib::TTimer> Startup();
 // The part of start-up after the timer: drawing state, pointer, dots, paddle and ball.
 void SetupGame();
+// Drawing and moving of one pass, unshown. Returns true when the ball was lost.
+bool PlayPass();
 // One pass of play. Returns true when the ball was lost; its frame is then never shown. Ends the
 // program when Escape was hit or closing the window was asked for.
 bool FramePass(gamelib::TTimer& timer);

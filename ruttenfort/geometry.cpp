@@ -12,7 +12,8 @@ int PointInRect(int32_t px, int32_t py, int32_t rx, int32_t ry, int32_t w, int32
 int WithinDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r) {
     const int32_t dx = x1 - x2;
     const int32_t dy = y1 - y2;
-    const double s = gamelib::Power(dx, 2) + gamelib::Power(dy, 2);
+    // Squares of whole numbers: the products equal Power(d, 2) and cost far less.
+    const double s = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
     return gamelib::TruncateToInt(gamelib::SquareRoot(s)) <= r ? 1 : 0;
 }
 

@@ -73,20 +73,6 @@ int32_t MinInt(int32_t a, int32_t b) {
     return a < b ? a : b;
 }
 
-int32_t TruncateToInt(double x) {
-    constexpr double Above = 2147483648.0;
-    if (std::isnan(x)) {
-        return 0;
-    }
-    if (x >= Above) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    if (x <= -Above - 1.0) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    return static_cast<int32_t>(x);
-}
-
 int64_t AddLong(int64_t a, int64_t b) {
     return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
 }

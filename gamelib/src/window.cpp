@@ -34,6 +34,10 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 }
 
 bool CreateScreen(int width, int height, int hertz) {
+    // The software renderer's frame goes straight to the window: by default SDL hands it to an
+    // OpenGL texture first, which without a graphics card is a second software renderer that
+    // costs more than the game. The environment may still ask otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Screen made{nullptr, nullptr, nullptr, width, height, hertz};
     made.window = SDL_CreateWindow(ApplicationTitle.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);

@@ -26,7 +26,9 @@ template <class T> class TList {
       public:
         explicit TListEnum(std::list<Ref>& items) : next_(items.begin()), end_(items.end()) {}
         bool HasNext() const { return next_ != end_; }
-        Ref NextObject() { return *next_++; }
+        // The list's own reference, valid until the element is removed: copy it to keep the
+        // object longer. Handing out no copy spares two atomic count changes per element.
+        const Ref& NextObject() { return *next_++; }
 
       private:
         typename std::list<Ref>::iterator next_;
