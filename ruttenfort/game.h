@@ -5,6 +5,8 @@ namespace ruttenfort {
 
 // The whole program: start-up, the frame loop, and the end with exit code 0.
 [[noreturn]] void Main();
+// Everything before the frame loop: caption, tower prices, graphics and the game.
+void StartUp();
 void SetupGraphics();
 void SetupGame();
 

@@ -30,6 +30,13 @@ class TGameMap {
     int Update();
     int Render();
     int32_t PointValue(int32_t x, int32_t y) const;
+
+  private:
+    void StartOrRestartCountdown();
+    void SpawnBatch();
+    void RenderTiles() const;
+    // The countdown number, or the start text before the first wave.
+    void RenderWaveText() const;
 };
 
 } // namespace ruttenfort

@@ -1,3 +1,5 @@
 #include "game.h"
 
-int main() { ruttenfort::Main(); }
+int main() {
+    ruttenfort::Main();
+}

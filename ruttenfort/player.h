@@ -21,6 +21,11 @@ class TPlayer {
     int Render();
     int CheckCollisions(int32_t inset) const;
     int CanJump() const;
+
+  private:
+    void Shoot();
+    void Move();
+    void DrawStatus() const;
 };
 
 } // namespace ruttenfort

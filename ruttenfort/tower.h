@@ -29,6 +29,19 @@ class TTower {
     int Update();
     int Render();
     int Upgrade();
+
+  private:
+    int32_t CentreX() const;
+    int32_t CentreY() const;
+    bool InRange(int32_t x, int32_t y) const;
+    bool UnderMouse() const;
+    void ChooseTarget();
+    bool Ready() const;
+    void Fire();
+    void SlowEnemies() const;
+    void BuffTowersAndPlayer() const;
+    void SteerShots() const;
+    void Sell();
 };
 
 } // namespace ruttenfort
