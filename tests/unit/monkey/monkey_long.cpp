@@ -7,6 +7,7 @@
 
 #include "mazorb_monkey.h"
 #include "monkey_report.h"
+#include "ruttenfort_monkey.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     monkey::MonkeyReport report;
     if (game == "mazorb") {
         report = monkey::RunMazorbMonkey(seed, passes);
+    } else if (game == "ruttenfort") {
+        report = monkey::RunRuttenfortMonkey(seed, passes);
     } else {
         return Usage();
     }
