@@ -1,3 +1,5 @@
 #include "commands.h"
 
-int main() { return furrowdale::Main(); }
+int main() {
+    return furrowdale::Main();
+}

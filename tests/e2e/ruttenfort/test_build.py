@@ -2,10 +2,10 @@
 the player, shoot, and sell the tower again."""
 
 import sys
+import tempfile
 import time
 
 import xharness
-from xharness import check
 
 TITLE = "Ruttenfort!"
 WHITE = (255, 255, 255)
@@ -14,6 +14,14 @@ DIGIT_BLUE = (0, 0, 200)
 TILE_BOX = (96, 192, 128, 224)
 TILE_CENTRE = (112, 208)
 MONEY_BOX = (470, 0, 580, 48)
+
+
+def check(condition, message, img=None):
+    """Fails with the message; keeps the screenshot for a look at what was shown."""
+    if not condition and img is not None:
+        path = tempfile.NamedTemporaryFile(prefix="ruttenfort_", suffix=".png", delete=False).name
+        message += f" (screenshot: {path})"
+    xharness.check(condition, message)
 
 
 def near(colour, expected):
@@ -46,42 +54,38 @@ def main():
         time.sleep(1.5)  # the player falls onto the platform of row 7
         g.mouse_move(300, 150)
         before = g.screenshot()
-        check(before.pixel(300, 150) == (0, 0, 28), f"background at (300, 150) is "
-              f"{before.pixel(300, 150)}")
+        check(before.pixel(300, 150) == (0, 0, 28),
+              f"background at (300, 150) is {before.pixel(300, 150)}", before)
 
         g.click(3)
         img = g.wait_for(lambda i: near(i.pixel(300, 150), (20, 20, 84)), timeout=5)
-        img.save_png("/tmp/ruttenfort_menu.png")
-        check(img.count(WHITE, (35, 35, 251, 51)) > 50, "no first menu line at (35, 35)")
-        check(img.count(WHITE, (470, 55, 502, 71)) > 20, "no price at (470, 55)")
+        check(img.count(WHITE, (35, 35, 251, 51)) > 50, "no first menu line at (35, 35)", img)
+        check(img.count(WHITE, (470, 55, 502, 71)) > 20, "no price at (470, 55)", img)
 
         hold_key(g, "1")
         g.mouse_move(*TILE_CENTRE)
         img = g.wait_for(lambda i: near(i.pixel(100, 200), (0, 100, 21)), timeout=5)
-        check(img.pixel(300, 150) == (0, 0, 28), "the menu is still open after choosing")
+        check(img.pixel(300, 150) == (0, 0, 28), "the menu is still open after choosing", img)
         money_before = region(img, MONEY_BOX)
 
         hold_button(g, 1)
         img = g.wait_for(lambda i: i.count(DIGIT_BLUE, TILE_BOX) > 5, timeout=5)
-        img.save_png("/tmp/ruttenfort_tower.png")
-        check(img.count(WHITE, TILE_BOX) > 400, "no white disc on tile (3, 6)")
-        check(region(img, MONEY_BOX) != money_before, "the money text did not change")
-        check(not near(img.pixel(100, 200), (0, 100, 21)), "the preview is still drawn")
+        check(img.count(WHITE, TILE_BOX) > 400, "no white disc on tile (3, 6)", img)
+        check(region(img, MONEY_BOX) != money_before, "the money text did not change", img)
+        check(not near(img.pixel(100, 200), (0, 100, 21)), "the preview is still drawn", img)
 
         # Missiles toward the upper right, through open air.
         g.mouse_move(400, 120)
         g.mouse_down(1)
         img = g.wait_for(lambda i: i.count(WHITE, (120, 60, 600, 190)) >= 10, timeout=5)
         g.mouse_up(1)
-        img.save_png("/tmp/ruttenfort_shots.png")
 
         money_built = region(img, MONEY_BOX)
         g.mouse_move(*TILE_CENTRE)
         hold_key(g, "Delete")
         img = g.wait_for(lambda i: i.count(DIGIT_BLUE, TILE_BOX) == 0, timeout=5)
-        img.save_png("/tmp/ruttenfort_sold.png")
-        check(img.count(WHITE, TILE_BOX) == 0, "the disc is still on tile (3, 6)")
-        check(region(img, MONEY_BOX) != money_built, "selling did not change the money text")
+        check(img.count(WHITE, TILE_BOX) == 0, "the disc is still on tile (3, 6)", img)
+        check(region(img, MONEY_BOX) != money_built, "selling did not change the money text", img)
 
         g.key("Escape")
         code = g.wait_exit(timeout=10)

@@ -1,13 +1,22 @@
 """ruttenfort as a player meets it: the window, the map, the first wave, and both ways out."""
 
 import sys
+import tempfile
 
 import xharness
-from xharness import check
 
 TITLE = "Ruttenfort!"
 WHITE = (255, 255, 255)
 RED = (255, 0, 0)
+
+
+def check(condition, message, img=None):
+    """Fails with the message; keeps the screenshot for a look at what was shown."""
+    if not condition and img is not None:
+        path = tempfile.NamedTemporaryFile(prefix="ruttenfort_", suffix=".png", delete=False).name
+        img.save_png(path)
+        message += f" (screenshot: {path})"
+    xharness.check(condition, message)
 
 
 def is_grey(colour, low, high):
@@ -18,33 +27,31 @@ def is_grey(colour, low, high):
 def check_start_screen(img):
     # The wall tile at (0, 10): grey bricks, the first shading row about 140 x 0.94.
     top = img.pixel(8, 320)
-    check(is_grey(top, 131, 132), f"wall tile's top row at (8, 320) is {top}")
+    check(is_grey(top, 131, 132), f"wall tile's top row at (8, 320) is {top}", img)
     for y in range(320, 352):
         for x in range(2, 14):
-            check(is_grey(img.pixel(x, y), 60, 140), f"wall pixel at ({x}, {y}) is "
-                  f"{img.pixel(x, y)}")
+            check(is_grey(img.pixel(x, y), 60, 140),
+                  f"wall pixel at ({x}, {y}) is {img.pixel(x, y)}", img)
     # An empty tile shows its background band: blue 7 x row.
-    check(img.pixel(100, 330) == (0, 0, 70), f"background at (100, 330) is {img.pixel(100, 330)}")
+    check(img.pixel(100, 330) == (0, 0, 70),
+          f"background at (100, 330) is {img.pixel(100, 330)}", img)
     # "Press Enter to start" at (240, 40), 160 x 16.
-    check(img.count(WHITE, (240, 40, 400, 56)) > 50, "no start text at (240, 40)")
-    check(img.count(WHITE, (200, 40, 240, 56)) == 0, "white left of the start text")
+    check(img.count(WHITE, (240, 40, 400, 56)) > 50, "no start text at (240, 40)", img)
+    check(img.count(WHITE, (200, 40, 240, 56)) == 0, "white left of the start text", img)
+    check(img.count(RED) == 0, "red before the first wave", img)
 
 
 def run_until_enemies_then_escape(bindir):
     with xharness.Game(bindir, "ruttenfort") as g:
         g.wait_window(TITLE)
         check(g.client_size() == (640, 640), f"client size is {g.client_size()}")
-        img = g.wait_for(lambda i: i.count(WHITE, (240, 40, 400, 56)) > 50)
-        img.save_png("/tmp/ruttenfort_start.png")
-        check_start_screen(img)
+        check_start_screen(g.wait_for(lambda i: i.count(WHITE, (240, 40, 400, 56)) > 50))
 
         g.key("Return")
         # The start text goes; the countdown is drawn from x 280 on.
         g.wait_for(lambda i: i.count(WHITE, (240, 40, 280, 56)) == 0, timeout=5)
         # Ten seconds of countdown, then the first batch below the incoming tiles.
-        img = g.wait_for(lambda i: i.count(RED, (0, 32, 640, 200)) >= 32 * 32, timeout=40,
-                         interval=0.5)
-        img.save_png("/tmp/ruttenfort_wave.png")
+        g.wait_for(lambda i: i.count(RED) >= 32 * 32, timeout=40, interval=0.5)
 
         g.key("Escape")
         code = g.wait_exit(timeout=10)

@@ -205,6 +205,15 @@ TEST_F(MapTest, StartTextShowsUntilEnterThenTheCountdown) {
     EXPECT_TRUE(AnyWhite(300, 40, 339, 99));
     EXPECT_FALSE(AnyWhite(200, 40, 299, 99));
     EXPECT_FALSE(AnyWhite(340, 40, 439, 99));
+
+    // "0" only when exactly ten seconds have passed, then nothing.
+    Advance(9000);
+    Pass();
+    EXPECT_TRUE(AnyWhite(300, 40, 339, 99));
+    EXPECT_FALSE(AnyWhite(200, 40, 299, 99));
+    Advance(1);
+    Pass();
+    EXPECT_FALSE(AnyWhite(200, 40, 439, 99));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,22 @@ TEST_F(PlayerTest, FirstShotComesStrictlyAfterTwoHundredMilliseconds) {
     Advance(200);
     Pass();
     EXPECT_EQ(GameMap->ShotList->Count(), 2u);
+}
+
+TEST_F(PlayerTest, ShotIntervalHoldsAcrossTheClocksWrap) {
+    struct Case {
+        int32_t elapsed;
+        unsigned shots;
+    };
+    for (const Case c : {Case{200, 0}, Case{201, 1}}) {
+        SCOPED_TRACE(c.elapsed);
+        NewGame(kStartClock);
+        Player->LastShot = INT32_MAX - 100;
+        gamelib::testing::SetClock(INT32_MIN + c.elapsed - 101);
+        LeftMouseDown = 1;
+        Player->Update();
+        EXPECT_EQ(GameMap->ShotList->Count(), c.shots);
+    }
 }
 
 TEST_F(PlayerTest, ShootsFromItsCentreTowardTheMouse) {

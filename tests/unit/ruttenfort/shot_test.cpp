@@ -126,13 +126,21 @@ TEST_F(ShotTest, EveryNonEmptyTileStopsIt) {
     }
 }
 
-TEST_F(ShotTest, HitGateSumWrapsAtTheClockLimit) {
-    gamelib::testing::SetClock(INT32_MAX);
-    auto enemy = AddEnemyAt(116, 116, 10);
-    auto shot = AddShot(100, 110, 0, 2, 0);
-    shot->LastDmgTime = INT32_MAX - 100;
-    shot->Update();
-    EXPECT_EQ(enemy->Hitpoints, 8);
+TEST_F(ShotTest, HitGateHoldsAcrossTheClocksWrap) {
+    struct Case {
+        int32_t elapsed;
+        bool hit;
+    };
+    for (const Case c : {Case{400, false}, Case{401, true}}) {
+        SCOPED_TRACE(c.elapsed);
+        NewGame(kStartClock);
+        auto enemy = AddEnemyAt(116, 116, 10);
+        auto shot = AddShot(100, 110, 0, 2, 3);
+        shot->LastDmgTime = INT32_MAX - 100;
+        gamelib::testing::SetClock(INT32_MIN + c.elapsed - 101);
+        shot->Update();
+        EXPECT_EQ(enemy->Hitpoints, c.hit ? 8 : 10);
+    }
 }
 
 TEST_F(ShotTest, RenderDrawsTheTailOfOneMove) {

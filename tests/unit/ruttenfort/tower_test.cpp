@@ -275,14 +275,21 @@ TEST_F(TowerTest, DeleteOnASharedEdgeSellsBothTowers) {
     EXPECT_EQ(GameMap->Buildable(8, 12), 0);
 }
 
-TEST_F(TowerTest, CooldownDifferenceWrapsAtTheClockLimit) {
-    gamelib::testing::SetClock(INT32_MIN + 10);
-    auto tower = AddTower(5, 12, 3);
-    tower->LastShot = INT32_MAX - 2000;
-    auto enemy = AddEnemyAt(226, 400, 10);
-    tower->Update();
-    EXPECT_EQ(enemy->Hitpoints, 9);
-    EXPECT_EQ(tower->LastShot, INT32_MIN + 10);
+TEST_F(TowerTest, CooldownHoldsAcrossTheClocksWrap) {
+    struct Case {
+        int32_t elapsed;
+        bool fires;
+    };
+    for (const Case c : {Case{99, false}, Case{100, true}}) {
+        SCOPED_TRACE(c.elapsed);
+        NewGame(kStartClock);
+        auto tower = AddTower(5, 12, 3);
+        tower->LastShot = INT32_MAX - 20;
+        auto enemy = AddEnemyAt(226, 400, 10);
+        gamelib::testing::SetClock(INT32_MIN + c.elapsed - 21);
+        tower->Update();
+        EXPECT_EQ(enemy->Hitpoints, c.fires ? 9 : 10);
+    }
 }
 
 TEST_F(TowerTest, RenderDrawsDiscDigitAndWhileHeldOverItTheRangeCircle) {
