@@ -97,6 +97,12 @@ void PushCloseRequest() {
     Push(event);
 }
 
+void PushTimerTick() {
+    SDL_Event event{};
+    event.type = detail::TimerTickEventType();
+    Push(event);
+}
+
 void HandleEvents() {
     detail::HandlePendingEvents();
 }

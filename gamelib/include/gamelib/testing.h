@@ -20,6 +20,9 @@ void PushMouseMove(int x, int y);
 void PushMouseDown(int button);
 void PushMouseUp(int button);
 void PushCloseRequest();
+// Pushes one timer tick, as a running timer posts it: the next TTimer::Wait returns without
+// waiting for the real period.
+void PushTimerTick();
 // Handles every event waiting in the queue now.
 void HandleEvents();
 // Forgets every key, button, hit count, pointer position and close request.

@@ -109,6 +109,17 @@ TEST_F(TimingTest, WaitHandlesTheEventsThatCome) {
     EXPECT_EQ(AppTerminateRequested(), 1);
 }
 
+TEST_F(TimingTest, PushedTicksEndTheWaitAndAllCount) {
+    // A period of 2 s: no real tick comes in the test.
+    const auto timer = TTimer::Create(0.5);
+    ASSERT_NE(timer, nullptr);
+    seams::PushTimerTick();
+    seams::PushTimerTick();
+    EXPECT_EQ(timer->Wait(), 2);
+    seams::PushTimerTick();
+    EXPECT_EQ(timer->Wait(), 1);
+}
+
 TEST_F(TimingTest, ScheduledFlipsComeOnePeriodApart) {
     ASSERT_EQ(OpenGraphics(Width, Height, 0, 20, 0), 1);
     const auto opened = steady_clock::now();
