@@ -25,6 +25,10 @@ Uint8 AlphaByte() {
 
 } // namespace
 
+bool DrawsOpaque() {
+    return !state.blend || AlphaByte() == 255;
+}
+
 DrawState& CurrentDrawState() {
     return state;
 }
@@ -41,7 +45,7 @@ SDL_Renderer* PrepareShapeDrawing() {
     SDL_SetRenderDrawColor(screen->renderer, state.colour.r, state.colour.g, state.colour.b,
                            state.blend ? AlphaByte() : 255);
     SDL_SetRenderDrawBlendMode(screen->renderer,
-                               state.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                               DrawsOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return screen->renderer;
 }
 

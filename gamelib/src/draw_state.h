@@ -18,6 +18,9 @@ DrawState& CurrentDrawState();
 // The state of a newly opened window.
 void ResetDrawState();
 
+// Whether what is drawn now replaces the pixels under it: blending at full alpha gives the
+// source colour exactly, and copying is far cheaper than blending.
+bool DrawsOpaque();
 // Sets the renderer's colour and blending for shapes; null while no window is open.
 SDL_Renderer* PrepareShapeDrawing();
 // Tints a texture by the drawing colour and, when blending, by the alpha; transparent texture

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -63,6 +64,27 @@ std::vector<SDL_Rect> OvalSpans(PixelSpan rows, double centreX, double centreY, 
     return spans;
 }
 
+// SDL's opaque fill streams a row's 16-pixel blocks past the cache and writes the rest of the row
+// through it, which makes narrow rectangles several times slower than their size says. Rows of at
+// most 15 pixels take its plain path throughout, so narrow rectangles are filled in such strips;
+// in wide ones the streamed blocks outweigh the rest. Blended fills have no such path.
+void FillRects(SDL_Renderer* renderer, const std::vector<SDL_Rect>& rects) {
+    constexpr int PlainWidth = 15;
+    constexpr int NarrowWidth = 64;
+    if (!detail::DrawsOpaque()) {
+        SDL_RenderFillRects(renderer, rects.data(), static_cast<int>(rects.size()));
+        return;
+    }
+    std::vector<SDL_Rect> strips;
+    for (const SDL_Rect& rect : rects) {
+        const int step = rect.w < NarrowWidth ? PlainWidth : rect.w;
+        for (int x = rect.x; x < rect.x + rect.w; x += step) {
+            strips.push_back({x, rect.y, std::min(step, rect.x + rect.w - x), rect.h});
+        }
+    }
+    SDL_RenderFillRects(renderer, strips.data(), static_cast<int>(strips.size()));
+}
+
 } // namespace
 
 void DrawFilledRect(float x, float y, float w, float h) {
@@ -74,8 +96,7 @@ void DrawFilledRect(float x, float y, float w, float h) {
     const PixelSpan columns = detail::SpanOf(x, static_cast<double>(w) * state.scaleX);
     const PixelSpan rows = detail::SpanOf(y, static_cast<double>(h) * state.scaleY);
     if (columns.Size() > 0 && rows.Size() > 0) {
-        const SDL_Rect rect{columns.from, rows.from, columns.Size(), rows.Size()};
-        SDL_RenderFillRect(renderer, &rect);
+        FillRects(renderer, {{columns.from, rows.from, columns.Size(), rows.Size()}});
     }
 }
 
@@ -98,8 +119,7 @@ void DrawFilledOval(float x, float y, float w, float h) {
     PixelSpan rows = detail::SpanOf(centreY - radiusY, 2.0 * radiusY);
     rows.from = std::max(rows.from, 0);
     rows.to = std::min(rows.to, detail::CurrentScreen()->height);
-    const std::vector<SDL_Rect> spans = OvalSpans(rows, centreX, centreY, radiusX, radiusY);
-    SDL_RenderFillRects(renderer, spans.data(), static_cast<int>(spans.size()));
+    FillRects(renderer, OvalSpans(rows, centreX, centreY, radiusX, radiusY));
 }
 
 void DrawLineSegment(float x1, float y1, float x2, float y2, int lastPixel) {

@@ -18,11 +18,50 @@ uint32_t Masked(uint32_t pixel) {
     return colour == 0 ? 0 : Opaque | colour;
 }
 
+// Blending at full alpha leaves the pixels under a transparent run as they are and puts an opaque
+// run's own colours in place, exactly as copying it does.
+void CopyByRowRuns(const TImage& image, SDL_Texture* texture, const SDL_Rect& target) {
+    SDL_Renderer* renderer = detail::CurrentScreen()->renderer;
+    for (const TImage::RowRun& run : image.RowRuns()) {
+        if (run.kind == TImage::RowKind::Transparent) {
+            continue;
+        }
+        SDL_SetTextureBlendMode(texture, run.kind == TImage::RowKind::Opaque ? SDL_BLENDMODE_NONE
+                                                                             : SDL_BLENDMODE_BLEND);
+        const SDL_Rect source{0, run.from, target.w, run.to - run.from};
+        const SDL_Rect part{target.x, target.y + run.from, target.w, run.to - run.from};
+        SDL_RenderCopy(renderer, texture, &source, &part);
+    }
+}
+
 } // namespace
 
 TImage::TImage(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * height_, 0) {}
+      pixels_(static_cast<size_t>(width_) * height_, 0) {
+    FindRowRuns();
+}
+
+TImage::RowKind TImage::KindOfRow(int y) const {
+    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+    const auto opaque = std::count_if(row, row + width_, [](uint32_t p) { return p >= Opaque; });
+    if (opaque == 0) {
+        return RowKind::Transparent;
+    }
+    return opaque == width_ ? RowKind::Opaque : RowKind::Mixed;
+}
+
+void TImage::FindRowRuns() {
+    rowRuns_.clear();
+    for (int y = 0; y < height_; ++y) {
+        const RowKind kind = KindOfRow(y);
+        if (rowRuns_.empty() || rowRuns_.back().kind != kind) {
+            rowRuns_.push_back({y, y + 1, kind});
+        } else {
+            rowRuns_.back().to = y + 1;
+        }
+    }
+}
 
 uint32_t TImage::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
@@ -33,6 +72,7 @@ uint32_t TImage::Pixel(int x, int y) const {
 
 void TImage::SetPixels(std::vector<uint32_t> pixels) {
     pixels_ = std::move(pixels);
+    FindRowRuns();
     texture_.Drop();
 }
 
@@ -67,7 +107,12 @@ void DrawImageAt(const ImageRef& image, float x, float y, int frame) {
     const detail::PixelSpan rows = detail::SpanOf(top, height);
     if (columns.Size() > 0 && rows.Size() > 0) {
         const SDL_Rect target{columns.from, rows.from, columns.Size(), rows.Size()};
-        SDL_RenderCopy(detail::CurrentScreen()->renderer, texture, nullptr, &target);
+        if (detail::DrawsOpaque() && target.w == image->Width() && target.h == image->Height()) {
+            CopyByRowRuns(*image, texture, target);
+        } else {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(detail::CurrentScreen()->renderer, texture, nullptr, &target);
+        }
     }
 }
 

@@ -20,11 +20,25 @@ class TImage {
     // Null while no window is open.
     SDL_Texture* Texture() { return texture_.Of(pixels_, width_, height_); }
 
+    // The rows from the top in runs that are all transparent, all opaque or mixed: an opaque
+    // run can be copied and a transparent one skipped, where blending would give the same.
+    enum class RowKind { Transparent, Opaque, Mixed };
+    struct RowRun {
+        int from;
+        int to;
+        RowKind kind;
+    };
+    const std::vector<RowRun>& RowRuns() const { return rowRuns_; }
+
   private:
     int width_;
     int height_;
     std::vector<uint32_t> pixels_;
+    std::vector<RowRun> rowRuns_;
     detail::ScreenTexture texture_;
+
+    RowKind KindOfRow(int y) const;
+    void FindRowRuns();
 };
 
 } // namespace gamelib

@@ -68,6 +68,24 @@ TEST_F(ImageTest, BlendedImageTakesTheAlpha) {
     EXPECT_EQ(seams::ReadPixel(0, 0), Blue);
 }
 
+TEST_F(ImageTest, OneImageDrawnBlendedAndThenOpaqueInOneFrameKeepsEachDrawingsAlpha) {
+    // Opaque rows 0 and 2 around a transparent row 1.
+    DrawFilledRect(0, 0, 2, 1);
+    DrawFilledRect(0, 2, 2, 1);
+    ImageRef image = CreateBlankImage(2, 3, 1, -1);
+    GrabImageFromBackBuffer(image, 0, 0, 0);
+    ClearTo(0, 0, 255);
+    SetBlendMode(3);
+    SetDrawAlpha(0.5);
+    DrawImageAt(image, 4, 0, 0);
+    SetDrawAlpha(1);
+    DrawImageAt(image, 0, 0, 0);
+    EXPECT_EQ(seams::ReadPixel(1, 2), White);
+    EXPECT_EQ(seams::ReadPixel(1, 1), Blue);
+    EXPECT_EQ(seams::ReadPixel(5, 2), 0x8080FFu);
+    EXPECT_EQ(seams::ReadPixel(5, 1), Blue);
+}
+
 TEST_F(ImageTest, AreaBeyondTheBackBufferGrabsAsTransparent) {
     DrawFilledRect(Width - 1, Height - 1, 1, 1);
     ImageRef image = CreateBlankImage(3, 3, 1, -1);
