@@ -75,13 +75,7 @@ TEST_P(MazorbInvariantsTest, ReportsTheBrokenInvariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corruptions, MazorbInvariantsTest, ::testing::ValuesIn(kCorruptions),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 c = c == ' ' ? '_' : c;
-                             }
-                             return name;
-                         });
+                         [](const auto& info) { return TestName(info.param.name); });
 
 } // namespace
 } // namespace monkey

@@ -1,5 +1,7 @@
 #include "monkey_report.h"
 
+#include <algorithm>
+
 namespace monkey {
 
 namespace {
@@ -30,6 +32,11 @@ std::string MonkeyReport::Summary() const {
         text += line + "\n";
     }
     return text;
+}
+
+std::string TestName(std::string words) {
+    std::replace(words.begin(), words.end(), ' ', '_');
+    return words;
 }
 
 } // namespace monkey

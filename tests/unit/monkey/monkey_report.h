@@ -21,4 +21,7 @@ struct MonkeyReport {
     std::string Summary() const;
 };
 
+// A case's words as a test name: blanks become underscores.
+std::string TestName(std::string words);
+
 } // namespace monkey

@@ -113,13 +113,7 @@ TEST_P(RuttenfortInvariantsTest, ReportsTheBrokenInvariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corruptions, RuttenfortInvariantsTest, ::testing::ValuesIn(kCorruptions),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 c = c == ' ' ? '_' : c;
-                             }
-                             return name;
-                         });
+                         [](const auto& info) { return TestName(info.param.name); });
 
 } // namespace
 } // namespace monkey

@@ -36,6 +36,17 @@ class GameTest : public ::testing::Test {
     static void Advance(int32_t ms) { gamelib::testing::AdvanceClock(ms); }
     // 0xRRGGBB of a back-buffer pixel.
     static uint32_t Pixel(int x, int y) { return gamelib::testing::ReadPixel(x, y); }
+    // True when some pixel of the box from (x0, y0) to (x1, y1), both included, is white.
+    static bool AnyWhite(int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                if (Pixel(x, y) == 0xFFFFFFu) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
 };
 
 } // namespace ruttenfort

@@ -91,16 +91,6 @@ class GameOverPassTest : public GameTest {
         GameTest::SetUp();
         GameOver = 1;
     }
-    static bool AnyWhite(int x0, int y0, int x1, int y1) {
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                if (Pixel(x, y) == 0xFFFFFFu) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
 };
 
 TEST_F(GameOverPassTest, TextScalePulsesBetweenItsBounds) {

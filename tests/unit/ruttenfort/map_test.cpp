@@ -40,17 +40,6 @@ class MapTest : public GameTest {
         Advance(10000);
         Pass();
     }
-    // True when some pixel of the box is white.
-    static bool AnyWhite(int x0, int y0, int x1, int y1) {
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                if (Pixel(x, y) == 0xFFFFFFu) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
 };
 
 TEST_F(MapTest, PointValueReadsTilesAndAnswersEmptyOutside) {
