@@ -54,11 +54,11 @@ def build_tower(game, digit, x, y):
 def ruttenfort_wave(bindir):
     with xharness.Game(bindir, "ruttenfort") as g:
         g.wait_window(RUTTENFORT)
-        # The player drops onto the ledge at the top left; towers stand on the wall beside him,
-        # the sphere floats above.
+        # The player drops onto the ledge at the top left; the tower stands on the wall beside
+        # him, the sphere floats below the ledge, clear of the menu.
         time.sleep(2)
         build_tower(g, "1", 112, 208)
-        build_tower(g, "4", 80, 144)
+        build_tower(g, "4", 112, 304)
         g.mouse_move(320, 400)
         g.key("Return")
         g.wait_for(lambda i: i.count(RED, (0, 100, 640, 640)) >= 4 * 32 * 32, timeout=60,
