@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../font/font8x16.h"
+#include "font8x16.h"
 #include "window_fixture.h"
 
 using namespace gamelib;
