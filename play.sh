@@ -11,5 +11,6 @@ case "$game" in
     ;;
 esac
 scripts/setup.sh
-scripts/build.sh build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build >/dev/null
+cmake --build build -j "$(nproc)" --target "$game" >/dev/null
 exec "build/bin/$game"

@@ -51,7 +51,12 @@ std::string CheckLists() {
 }
 
 std::string Tile(int c, int r) {
-    return "(" + std::to_string(c) + ", " + std::to_string(r) + ")";
+    std::string tile = "(";
+    tile += std::to_string(c);
+    tile += ", ";
+    tile += std::to_string(r);
+    tile += ")";
+    return tile;
 }
 
 std::string CheckTowersAndTargets() {
