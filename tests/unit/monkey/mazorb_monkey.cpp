@@ -1,6 +1,7 @@
 #include "mazorb_monkey.h"
 
 #include "game.h"
+#include "gamelib/keys.h"
 #include "gamelib/testing.h"
 #include "globals.h"
 #include "monkey_hand.h"
@@ -13,8 +14,6 @@ namespace {
 namespace seams = gamelib::testing;
 using namespace mazorb;
 
-constexpr int kLeft = 37;
-constexpr int kRight = 39;
 constexpr int32_t kStartClock = 5000;
 // The column whose dots lie too far right for the ball ever to reach.
 constexpr int kOutOfReachColumn = 9;
@@ -47,8 +46,8 @@ class MazorbMonkey {
 
     void Follow() {
         const float paddleMiddle = static_cast<float>(PaddleX) + PaddleWidth / 2.0f;
-        Hold(kLeft, BallX < paddleMiddle - 8);
-        Hold(kRight, BallX > paddleMiddle + 8);
+        Hold(gamelib::KeyLeft, BallX < paddleMiddle - 8);
+        Hold(gamelib::KeyRight, BallX > paddleMiddle + 8);
     }
 
     MonkeyHand hand_;

@@ -8,6 +8,7 @@
 #include "game.h"
 #include "game_map.h"
 #include "gamelib/graphics.h"
+#include "gamelib/keys.h"
 #include "gamelib/random.h"
 #include "gamelib/testing.h"
 #include "globals.h"
@@ -27,11 +28,9 @@ using namespace ruttenfort;
 constexpr int32_t kStartClock = 100000;
 constexpr int32_t kGameSeed = 4660;
 constexpr int kMapTiles = 20;
-constexpr int kEnter = 13;
-constexpr int kShift = 160;
-constexpr int kFirstKindKey = 49;
-constexpr int kLastKindKey = 54;
-constexpr int kMoveKeys[] = {32, 87, 65, 68};
+constexpr int kFirstKindKey = gamelib::KeyDigit0 + 1;
+constexpr int kLastKindKey = gamelib::KeyDigit0 + 6;
+constexpr int kMoveKeys[] = {gamelib::KeySpace, gamelib::KeyW, gamelib::KeyA, gamelib::KeyD};
 // How long a lost game stays on screen before the next one starts.
 constexpr int kLostPasses = 120;
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -121,7 +120,7 @@ class RuttenfortMonkey {
             Player->Money += 500;
         }
         if (GameMap->CountdownStart == 0 && hand_.Chance(0.05)) {
-            hand_.TapKey(kEnter);
+            hand_.TapKey(gamelib::KeyEnter);
         }
         MoveThePlayer();
         UseTheBuildMenu();
@@ -145,15 +144,15 @@ class RuttenfortMonkey {
                 hand_.ReleaseKey(key);
             }
         }
-        if (hand_.IsHeld(kShift) && hand_.Chance(0.5)) {
-            hand_.ReleaseKey(kShift);
+        if (hand_.IsHeld(gamelib::KeyLeftShift) && hand_.Chance(0.5)) {
+            hand_.ReleaseKey(gamelib::KeyLeftShift);
         }
         if (SelectedTowerKind == 0 && BuildMenuState == 0 && hand_.Chance(0.03)) {
             hand_.Click(2);
         }
         if (BuildMenuState == 1 && hand_.Chance(0.2)) {
             if (hand_.Chance(0.2)) {
-                hand_.PressKey(kShift);
+                hand_.PressKey(gamelib::KeyLeftShift);
             }
             hand_.PressKey(hand_.Roll(kFirstKindKey, kLastKindKey));
         }
