@@ -43,10 +43,6 @@ const std::array<const char*, 7> kHelpLines = {
     "Strength of towers and player, while in range, is increased",
     "Projectiles in range are being moved towards enemies"};
 
-int32_t PriceOf(int32_t kind) {
-    return TowerPrices[static_cast<std::size_t>(kind - 1)];
-}
-
 int32_t TileOf(int32_t pixel, int32_t lastTile) {
     const int32_t tile = gamelib::MinInt(pixel / 32, lastTile);
     return tile < 0 ? 0 : tile;
@@ -55,10 +51,9 @@ int32_t TileOf(int32_t pixel, int32_t lastTile) {
 bool PlacementAllowed() {
     const TGameMap& map = *GameMap;
     const bool empty = map.Tiles(BuildTileX, BuildTileY) == 0;
-    const bool inReach = WithinDistance(32 * BuildTileX + 16, 32 * BuildTileY + 16,
-                                        gamelib::TruncateToInt(static_cast<double>(Player->X) + 16),
-                                        gamelib::TruncateToInt(static_cast<double>(Player->Y) + 16),
-                                        kBuildRadius) == 1;
+    const bool inReach =
+        WithinDistance(32 * BuildTileX + 16, 32 * BuildTileY + 16, BodyCentre(Player->X),
+                       BodyCentre(Player->Y), kBuildRadius) == 1;
     const bool free = map.Buildable(BuildTileX, BuildTileY) != 0;
     // Towers stand on a wall; spheres float.
     const bool supported =

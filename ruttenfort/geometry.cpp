@@ -9,6 +9,10 @@ int PointInRect(int32_t px, int32_t py, int32_t rx, int32_t ry, int32_t w, int32
     return rx <= px && px <= rx + w && ry <= py && py <= ry + h ? 1 : 0;
 }
 
+int32_t BodyCentre(float topLeft) {
+    return gamelib::TruncateToInt(static_cast<double>(topLeft) + 16);
+}
+
 int WithinDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r) {
     const int32_t dx = x1 - x2;
     const int32_t dy = y1 - y2;

@@ -25,10 +25,6 @@ constexpr int32_t kNoTarget = 999999;
 
 enum Kind : int32_t { MultipleMissiles = 1, PuncturingMissiles, Laser, Slowing, Buff, Controlling };
 
-int32_t Centre(float topLeft) {
-    return gamelib::TruncateToInt(static_cast<double>(topLeft) + 16);
-}
-
 void FireShot(float x, float y, float angle, int32_t damage, int32_t hits) {
     auto shot = std::make_shared<TShot>();
     GameMap->ShotList->AddLast(shot);
@@ -99,7 +95,7 @@ void TTower::ChooseTarget() {
     int32_t lowest = kNoTarget;
     for (auto it = GameMap->EnemyList->ObjectEnumerator(); it.HasNext();) {
         auto enemy = it.NextObject();
-        if (InRange(Centre(enemy->X), Centre(enemy->Y)) && enemy->Hitpoints < lowest) {
+        if (InRange(BodyCentre(enemy->X), BodyCentre(enemy->Y)) && enemy->Hitpoints < lowest) {
             lowest = enemy->Hitpoints;
             best = enemy;
         }
@@ -139,7 +135,7 @@ void TTower::Fire() {
 void TTower::SlowEnemies() const {
     for (auto it = GameMap->EnemyList->ObjectEnumerator(); it.HasNext();) {
         TEnemy& enemy = *it.NextObject();
-        if (InRange(Centre(enemy.X), Centre(enemy.Y))) {
+        if (InRange(BodyCentre(enemy.X), BodyCentre(enemy.Y))) {
             enemy.Speed = enemy.BaseSpeed - Dmg;
         }
     }
@@ -155,7 +151,7 @@ void TTower::BuffTowersAndPlayer() const {
             tower.Cooldown = tower.BaseCooldown + tower.AddCooldown;
         }
     }
-    if (InRange(Centre(Player->X), Centre(Player->Y))) {
+    if (InRange(BodyCentre(Player->X), BodyCentre(Player->Y))) {
         Player->Damage = Player->BaseDamage + Player->AddDamage;
     }
 }
@@ -177,7 +173,7 @@ void TTower::SteerShots() const {
 
 void TTower::Sell() {
     Del = 1;
-    Player->Money += TowerPrices[static_cast<std::size_t>(Typ - 1)] / 2;
+    Player->Money += PriceOf(Typ) / 2;
     GameMap->Buildable(X, Y) = 1;
 }
 

@@ -1,5 +1,9 @@
 #include "tower_data.h"
 
+#include <cstddef>
+
+#include "globals.h"
+
 namespace ruttenfort {
 
 const TowerData TowerData1 = {100, 20, 3, 2, 1000, -100};
@@ -13,6 +17,10 @@ const TowerData& TowerDataOf(int32_t kind) {
     static const TowerData* const blocks[] = {&TowerData1, &TowerData2, &TowerData3,
                                               &TowerData4, &TowerData5, &TowerData6};
     return *blocks[kind - 1];
+}
+
+int32_t PriceOf(int32_t kind) {
+    return TowerPrices[static_cast<std::size_t>(kind - 1)];
 }
 
 } // namespace ruttenfort

@@ -17,5 +17,7 @@ extern const TowerData TowerData6;
 
 // The block of kind 1 to 6.
 const TowerData& TowerDataOf(int32_t kind);
+// The price of kind 1 to 6, from TowerPrices.
+int32_t PriceOf(int32_t kind);
 
 } // namespace ruttenfort
