@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "gamelib/maths.h"
 #include "gamelib/timing.h"
 #include "scene.h"
 
@@ -56,22 +57,26 @@ TEST_F(ShotTest, TouchesTheEnemyBoxWithBothEdgesIncluded) {
     }
 }
 
+// Also across the 32-bit wrap of the clock.
 TEST_F(ShotTest, HitGateOpensOnlyAfterFourHundredMilliseconds) {
     struct Case {
+        int32_t lastHit;
         int32_t elapsed;
         bool hit;
     };
-    for (const Case c : {Case{400, false}, Case{401, true}}) {
-        SCOPED_TRACE(c.elapsed);
+    for (const Case c : {Case{kStartClock, 400, false}, Case{kStartClock, 401, true},
+                         Case{INT32_MAX - 100, 400, false}, Case{INT32_MAX - 100, 401, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.lastHit << " + " << c.elapsed);
         NewGame(kStartClock);
         auto enemy = AddEnemyAt(116, 116, 10);
         auto shot = AddShot(100, 110, 0, 2, 3);
-        shot->LastDmgTime = kStartClock;
-        Advance(c.elapsed);
+        shot->LastDmgTime = c.lastHit;
+        const int32_t now = gamelib::WrapAdd(c.lastHit, c.elapsed);
+        gamelib::testing::SetClock(now);
         shot->Update();
         EXPECT_EQ(enemy->Hitpoints, c.hit ? 8 : 10);
         EXPECT_EQ(shot->Hits, c.hit ? 2 : 3);
-        EXPECT_EQ(shot->LastDmgTime, c.hit ? kStartClock + c.elapsed : kStartClock);
+        EXPECT_EQ(shot->LastDmgTime, c.hit ? now : c.lastHit);
     }
 }
 
@@ -123,23 +128,6 @@ TEST_F(ShotTest, EveryNonEmptyTileStopsIt) {
         auto shot = AddShot(static_cast<float>(c.x), static_cast<float>(c.y - 12), 90, 2, 0);
         shot->Update();
         EXPECT_EQ(shot->Del, c.del);
-    }
-}
-
-TEST_F(ShotTest, HitGateHoldsAcrossTheClocksWrap) {
-    struct Case {
-        int32_t elapsed;
-        bool hit;
-    };
-    for (const Case c : {Case{400, false}, Case{401, true}}) {
-        SCOPED_TRACE(c.elapsed);
-        NewGame(kStartClock);
-        auto enemy = AddEnemyAt(116, 116, 10);
-        auto shot = AddShot(100, 110, 0, 2, 3);
-        shot->LastDmgTime = INT32_MAX - 100;
-        gamelib::testing::SetClock(INT32_MIN + c.elapsed - 101);
-        shot->Update();
-        EXPECT_EQ(enemy->Hitpoints, c.hit ? 8 : 10);
     }
 }
 
