@@ -25,5 +25,7 @@ unsigned RendererGeneration();
 void CloseScreen();
 // 0xAARRGGBB pixels of a back-buffer area, row by row; black where the area leaves the buffer.
 std::vector<uint32_t> ReadBackBuffer(const SDL_Rect& area);
+// 0xRRGGBB of a pixel that the window shows; black outside it.
+uint32_t ReadShownPixel(int x, int y);
 
 } // namespace gamelib::detail

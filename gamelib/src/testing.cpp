@@ -119,6 +119,10 @@ uint32_t ReadPixel(int x, int y) {
     return detail::ReadBackBuffer({x, y, 1, 1})[0] & 0xFFFFFF;
 }
 
+uint32_t ReadPresentedPixel(int x, int y) {
+    return detail::ReadShownPixel(x, y);
+}
+
 uint32_t ReadImagePixel(const ImageRef& image, int x, int y) {
     return image != nullptr ? image->Pixel(x, y) : 0;
 }

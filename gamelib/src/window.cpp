@@ -125,6 +125,22 @@ std::vector<uint32_t> ReadBackBuffer(const SDL_Rect& area) {
     return pixels;
 }
 
+uint32_t ReadShownPixel(int x, int y) {
+    SDL_Surface* shown = screenOpen ? SDL_GetWindowSurface(screen.window) : nullptr;
+    if (shown == nullptr || x < 0 || y < 0 || x >= shown->w || y >= shown->h) {
+        return 0;
+    }
+    Uint32 pixel = 0;
+    const auto* row =
+        static_cast<const Uint8*>(shown->pixels) + static_cast<ptrdiff_t>(y) * shown->pitch;
+    SDL_memcpy(&pixel, row + x * shown->format->BytesPerPixel, shown->format->BytesPerPixel);
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    SDL_GetRGB(pixel, shown->format, &r, &g, &b);
+    return (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+}
+
 } // namespace detail
 
 int OpenGraphics(int w, int h, int /*depth*/, int hertz, int /*flags*/) {

@@ -34,6 +34,8 @@ void SetInputEndHandler(void (*handler)());
 
 // 0xRRGGBB of a back-buffer pixel.
 uint32_t ReadPixel(int x, int y);
+// 0xRRGGBB of a pixel of the frame that the window shows.
+uint32_t ReadPresentedPixel(int x, int y);
 // 0xAARRGGBB of an image pixel.
 uint32_t ReadImagePixel(const ImageRef& image, int x, int y);
 

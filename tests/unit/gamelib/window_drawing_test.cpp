@@ -62,6 +62,20 @@ TEST_F(DrawingTest, BackBufferKeepsItsContentUntilCleared) {
     EXPECT_EQ(seams::ReadPixel(0, 0), Black);
 }
 
+TEST_F(DrawingTest, TheWindowShowsWhatWasLastPresented) {
+    DrawFilledRect(0, 0, 1, 1);
+    EXPECT_EQ(seams::ReadPresentedPixel(0, 0), Black);
+    FlipBuffers(0);
+    ClearScreen();
+    SetDrawColor(255, 0, 0);
+    DrawFilledRect(1, 0, 1, 1);
+    EXPECT_EQ(seams::ReadPresentedPixel(0, 0), White);
+    EXPECT_EQ(seams::ReadPresentedPixel(1, 0), Black);
+    FlipBuffers(0);
+    EXPECT_EQ(seams::ReadPresentedPixel(0, 0), Black);
+    EXPECT_EQ(seams::ReadPresentedPixel(1, 0), Red);
+}
+
 TEST_F(DrawingTest, RectangleCoversRoundedScaledEdges) {
     // Columns [round(1.5), round(1.5 + 2 x 1.5)) = [2, 5); rows [round(1.4), round(1.4 + 1.5 x 2)).
     SetDrawScale(1.5f, 2.0f);

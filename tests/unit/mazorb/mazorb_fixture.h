@@ -34,7 +34,11 @@ class MazorbTest : public ::testing::Test {
         BallSpeedY = speedY;
     }
 
-    bool Pass() { return FramePass(*timer_); }
+    // Events pushed before the pass are taken up first, as the previous pass's wait would.
+    bool Pass() {
+        gamelib::testing::HandleEvents();
+        return FramePass(*timer_);
+    }
 
     // The back buffer's pixels in the box from (x, y), w wide and h high, row by row.
     static std::vector<uint32_t> ReadBox(int x, int y, int w, int h) {

@@ -28,8 +28,10 @@ class GameTest : public ::testing::Test {
     }
 
     // One pass as Main runs it between two exit tests, without waiting for the timer or
-    // presenting: the back buffer keeps the frame for Pixel() until the next Pass().
+    // presenting: the back buffer keeps the frame for Pixel() until the next Pass(). Events
+    // pushed before it are taken up first, as the wait before the pass would.
     static void Pass() {
+        gamelib::testing::HandleEvents();
         gamelib::ClearScreen();
         ruttenfort::Pass();
     }
