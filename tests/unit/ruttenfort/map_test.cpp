@@ -8,6 +8,7 @@
 #include "game_map.h"
 #include "gamelib/testing.h"
 #include "player.h"
+#include "scene.h"
 
 namespace ruttenfort {
 namespace {
@@ -87,6 +88,18 @@ TEST_F(MapTest, OnlyASingleEnterInAPassStartsTheCountdown) {
     EXPECT_EQ(GameMap->CountdownStart, kStartClock + 16);
 }
 
+// Before Enter the countdown start is 0, so its ten seconds lie long past and the last spawn
+// time is the map's creation: only the start itself holds the enemies back.
+TEST_F(MapTest, NoEnemyComesOutBeforeEnter) {
+    Advance(1000);
+    Pass();
+    Advance(60000);
+    Pass();
+    EXPECT_TRUE(Enemies().empty());
+    EXPECT_EQ(GameMap->WaveNR, 0);
+    EXPECT_EQ(GameMap->SpawnedEnemies, 0);
+}
+
 TEST_F(MapTest, FirstBatchComesTenSecondsAfterEnterBelowEachIncomingTile) {
     PressEnter(1);
     Pass();
@@ -157,6 +170,38 @@ TEST_F(MapTest, FlaggedEnemyIsUnlinkedAtOnceAndNotDrawn) {
     EXPECT_EQ(Player->Money, 255);
     EXPECT_EQ(Pixel(110, 310), 63u); // the background band of row 9
     EXPECT_EQ(Pixel(412, 310), 0xFF0000u);
+}
+
+// The enemy walks left from x 300 to 298 and the shot ends its move at x 299: it hits only
+// an enemy that has already moved. The tower's missiles, fired after the shots' turn, stay
+// at the tower's centre until the next pass.
+TEST_F(MapTest, UpdatesEnemiesThenShotsThenTowers) {
+    const auto enemy = AddEnemyAt(316, 116, 10);
+    AddShot(287, 110, 0, 3, 0);
+    AddTower(7, 3, 1); // centre (240, 112)
+    Pass();
+    EXPECT_EQ(enemy->X, 298);
+    EXPECT_EQ(enemy->Hitpoints, 7);
+    ASSERT_EQ(GameMap->ShotList->Count(), 3u);
+    for (auto it = GameMap->ShotList->ObjectEnumerator(); it.HasNext();) {
+        const auto shot = it.NextObject();
+        EXPECT_EQ(shot->X, 240);
+        EXPECT_EQ(shot->Y, 112);
+    }
+}
+
+// A tower's disc at (160, 384), an enemy's square from (176, 384) over its right half, and a
+// shot's tail from (200, 395) to (212, 395) half under the enemy.
+TEST_F(MapTest, DrawsShotsThenTowersThenEnemies) {
+    AddTower(5, 12, 5);
+    AddEnemyAt(191, 401, 10);
+    AddShot(212, 395, 0, 3, 0);
+    gamelib::ClearScreen();
+    GameMap->Render();
+    EXPECT_EQ(Pixel(170, 400), kWhite);    // the disc beside the enemy
+    EXPECT_EQ(Pixel(185, 400), 0xFF0000u); // the enemy over the disc
+    EXPECT_EQ(Pixel(210, 395), kWhite);    // the tail beside the enemy
+    EXPECT_EQ(Pixel(203, 395), 0xFF0000u); // the enemy over the tail
 }
 
 TEST_F(MapTest, TilesAreDrawnFromTheirImages) {
