@@ -25,6 +25,8 @@ TEST_F(BodyMovementTest, FourCornerTestTruncatesExactCornersAgainstWallsOnly) {
         {288, 608, 0, 0},    // bottom corners at 640: outside the map
         {32, 0, 1, 0},       // incoming tile in the top wall is not solid
         {288, 600, 0, 0},    // exit tiles are not solid
+        // Right corners at 95.999996, column 2; summed in float they would reach the wall at 96.
+        {63.99999618530273f, 416, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FourCornerTest(c.x, c.y, c.inset), c.expected)
