@@ -5,6 +5,7 @@
 
 #include "fixture.h"
 #include "gamelib/graphics.h"
+#include "gamelib/random.h"
 #include "gamelib/testing.h"
 
 namespace ruttenfort {
@@ -84,6 +85,39 @@ TEST_F(TileImagesTest, ShadesFollowTheRandomAlphas) {
         EXPECT_NEAR(Red(pixel), c.red, 1) << c.name;
         EXPECT_NEAR(Green(pixel), c.green, 1) << c.name;
         EXPECT_NEAR(Blue(pixel), c.blue, 1) << c.name;
+    }
+}
+
+// The wall tile worked out from its recipe: rows i and i + 16 are grey g(i) at the i-th random
+// alpha over black, and the seams lie over them at the alpha of the last row.
+TEST_F(TileImagesTest, WallTileFollowsItsRecipeInEveryPixel) {
+    const int greys[16] = {140, 137, 135, 132, 130, 127, 125, 122,
+                           120, 117, 115, 112, 110, 107, 105, 102};
+    double alphas[16];
+    gamelib::SeedRandom(kDefaultSeed); // the wall's draws are the generator's first
+    for (double& alpha : alphas) {
+        alpha = static_cast<float>(gamelib::RandomRange(0.8999999761581421, 1.0));
+    }
+    struct Seam {
+        int x, top, grey;
+    };
+    const Seam seams[] = {{0, 0, 30},   {1, 0, 90},   {31, 0, 90},
+                          {15, 16, 90}, {16, 16, 30}, {17, 16, 90}};
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            double expected = greys[y % 16] * alphas[y % 16];
+            for (const Seam& seam : seams) {
+                if (x == seam.x && y >= seam.top && y < seam.top + 16) {
+                    expected = seam.grey * alphas[15] + expected * (1 - alphas[15]);
+                }
+            }
+            const uint32_t pixel = At(WallTileImage, x, y);
+            SCOPED_TRACE(testing::Message() << x << ", " << y);
+            ASSERT_EQ(Alpha(pixel), 255);
+            ASSERT_NEAR(Red(pixel), expected, 2);
+            ASSERT_NEAR(Green(pixel), expected, 2);
+            ASSERT_NEAR(Blue(pixel), expected, 2);
+        }
     }
 }
 
