@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "enemy.h"
@@ -83,6 +86,32 @@ TEST_F(PlayingPassTest, LastHitPointEndsThePassAsPlayingAndTheNextIsGameOver) {
     EXPECT_EQ(Pixel(100, 40), 7u); // still the playing frame's background
     Pass();
     EXPECT_EQ(Pixel(100, 40), 0xFF0000u);
+}
+
+class PresentPassTest : public GameTest {};
+
+// The real frame timer ends the wait within one period; nothing here depends on which tick.
+TEST_F(PresentPassTest, ShowsTheFrameClearsTheBufferAndTakesUpEventsThatCameBefore) {
+    Pass();
+    std::vector<uint32_t> frame;
+    for (int y = 0; y < 640; y += 7) {
+        for (int x = 0; x < 640; x += 7) {
+            frame.push_back(Pixel(x, y));
+        }
+    }
+    gamelib::testing::PushKeyDown(13);
+    gamelib::testing::PushMouseMove(123, 456);
+    PresentPass();
+    size_t n = 0;
+    for (int y = 0; y < 640; y += 7) {
+        for (int x = 0; x < 640; x += 7) {
+            ASSERT_EQ(gamelib::testing::ReadPresentedPixel(x, y), frame[n++]) << x << ", " << y;
+            ASSERT_EQ(Pixel(x, y), 0u) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(gamelib::IsKeyDown(13), 1);
+    EXPECT_EQ(gamelib::MouseXPos(), 123);
+    EXPECT_EQ(gamelib::MouseYPos(), 456);
 }
 
 class GameOverPassTest : public GameTest {
