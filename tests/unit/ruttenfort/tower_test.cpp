@@ -7,6 +7,7 @@
 
 #include "fixture.h"
 #include "gamelib/graphics.h"
+#include "gamelib/maths.h"
 #include "gamelib/testing.h"
 #include "geometry.h"
 #include "player.h"
@@ -282,13 +283,14 @@ TEST_F(TowerTest, CooldownHoldsAcrossTheClocksWrap) {
         int32_t elapsed;
         bool fires;
     };
-    for (const Case c : {Case{99, false}, Case{100, true}}) {
+    for (const Case c : {Case{99, false}, Case{100, true}, Case{1000, true}, Case{2000, true},
+                         Case{100000, true}}) {
         SCOPED_TRACE(c.elapsed);
         NewGame(kStartClock);
         auto tower = AddTower(5, 12, 3);
         tower->LastShot = INT32_MAX - 20;
         auto enemy = AddEnemyAt(226, 400, 10);
-        gamelib::testing::SetClock(INT32_MIN + c.elapsed - 21);
+        gamelib::testing::SetClock(gamelib::WrapAdd(INT32_MAX - 20, c.elapsed));
         tower->Update();
         EXPECT_EQ(enemy->Hitpoints, c.fires ? 9 : 10);
     }
