@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to furrowdale's command loop as its console input, from a fresh farm and
-// the generator's default state, and checks the farm's invariants once the input is used up.
+// Feeds arbitrary bytes to furrowdale's commands as its console input, from a fresh farm and the
+// generator's default state, and checks the farm's invariants after every command.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "game_state.h"
+#include "gamelib/console.h"
 #include "gamelib/random.h"
 #include "gamelib/testing.h"
 
@@ -68,7 +69,13 @@ void Expect(bool holds, const char* invariant) {
     }
 }
 
-void CheckInvariants(const GameState& state) {
+// The calendar's rule, kept apart from the game's tables so that a wrong table shows too.
+int32_t MonthLength(int32_t month, int32_t year) {
+    constexpr int32_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && year % 4 == 0 ? 29 : lengths[month - 1];
+}
+
+void CheckInvariants(const GameState& state, int32_t yearBefore) {
     Expect(state.Planted >= 0 && state.Planted <= 3, "Planted is 0 to 3");
     Expect(state.CropAge >= 0 && state.CropAge <= furrowdale::GrowDays[state.Planted],
            "CropAge is 0 to GrowDays[Planted]");
@@ -79,6 +86,21 @@ void CheckInvariants(const GameState& state) {
     Expect(state.Water >= 0, "Water is not negative");
     Expect(state.Money >= 0, "Money is not negative");
     Expect(!state.Words.empty(), "Words holds a word");
+    Expect(state.Month >= 1 && state.Month <= 12, "Month is 1 to 12");
+    Expect(state.Day >= 1 && state.Day <= MonthLength(state.Month, state.Year),
+           "Day lies within its month");
+    Expect(state.Year >= yearBefore, "Year never falls");
+}
+
+// The command loop, with the farm checked after every command: a state that one command breaks
+// and the next mends would pass a check at the end.
+void RunCommands(GameState& state) {
+    while (state.Words[0] != "quit") {
+        const int32_t year = state.Year;
+        state.Words = gamelib::SplitString(gamelib::ToLowerCase(gamelib::InputLine(">")), " ");
+        furrowdale::RunCommand(state);
+        CheckInvariants(state, year);
+    }
 }
 
 } // namespace
@@ -106,11 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     gamelib::SeedRandom(0);
     GameState state;
     try {
-        furrowdale::CommandLoop(state);
+        RunCommands(state);
     } catch (const InputEnded&) {
     }
     stdin = console;
     std::fclose(input);
-    CheckInvariants(state);
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "gamelib/graphics.h"
 #include "gamelib/input.h"
 #include "gamelib/keys.h"
-#include "gamelib/maths.h"
 #include "gamelib/text.h"
 #include "gamelib/timing.h"
 #include "globals.h"
@@ -97,8 +96,8 @@ void TGameMap::StartOrRestartCountdown() {
 void TGameMap::SpawnBatch() {
     const int32_t now = gamelib::MillisecondsNow();
     if (!(SpawnedEnemies < kEnemiesPerWave &&
-          gamelib::WrapAdd(CountdownStart, kCountdownMs) <= now && CountdownStart > 0 &&
-          LastSpawn <= gamelib::WrapSub(now, kSpawnIntervalMs))) {
+          gamelib::Elapsed(now, CountdownStart) >= kCountdownMs && CountdownStart > 0 &&
+          gamelib::Elapsed(now, LastSpawn) >= kSpawnIntervalMs)) {
         return;
     }
     if (SpawnedEnemies == 0) {
@@ -137,10 +136,10 @@ void TGameMap::RenderTiles() const {
 }
 
 void TGameMap::RenderWaveText() const {
-    const int32_t now = gamelib::MillisecondsNow();
-    if (gamelib::WrapAdd(CountdownStart, kCountdownMs) >= now && CountdownStart > 0) {
+    const int32_t elapsed = gamelib::Elapsed(gamelib::MillisecondsNow(), CountdownStart);
+    if (elapsed <= kCountdownMs && CountdownStart > 0) {
         gamelib::SetDrawScale(5, 5);
-        const int32_t secondsLeft = 10 - gamelib::WrapSub(now, CountdownStart) / 1000;
+        const int32_t secondsLeft = 10 - elapsed / 1000;
         const gamelib::String text = gamelib::IntToString(secondsLeft);
         const int32_t w = gamelib::MeasureTextWidth(text);
         gamelib::DrawTextAt(text, static_cast<float>(320 - (w * 5) / 2), 20);

@@ -53,7 +53,7 @@ int TPlayer::Update() {
 }
 
 void TPlayer::Shoot() {
-    if (gamelib::MillisecondsNow() <= gamelib::WrapAdd(LastShot, kShotInterval)) {
+    if (gamelib::Elapsed(gamelib::MillisecondsNow(), LastShot) <= kShotInterval) {
         return;
     }
     const float dx = static_cast<float>(CurMouseX) - (X + 16);

@@ -38,7 +38,7 @@ int TShot::Update() {
         const int32_t ex = gamelib::TruncateToInt(enemy.X);
         const int32_t ey = gamelib::TruncateToInt(enemy.Y);
         if (PointInRect(px, py, ex, ey, 32, 32) == 1 &&
-            gamelib::WrapAdd(LastDmgTime, kHitGate) < gamelib::MillisecondsNow()) {
+            gamelib::Elapsed(gamelib::MillisecondsNow(), LastDmgTime) > kHitGate) {
             Hits -= 1;
             if (Hits < 0) {
                 Del = 1;

@@ -109,7 +109,7 @@ void TTower::ChooseTarget() {
 }
 
 bool TTower::Ready() const {
-    return Target && LastShot <= gamelib::WrapSub(gamelib::MillisecondsNow(), Cooldown);
+    return Target && gamelib::Elapsed(gamelib::MillisecondsNow(), LastShot) >= Cooldown;
 }
 
 void TTower::Fire() {

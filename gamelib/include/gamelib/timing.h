@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "gamelib/maths.h"
+
 namespace gamelib {
 
 // A periodic timer of trunc(1000 / hertz) milliseconds.
@@ -28,6 +30,13 @@ class TTimer {
 // Milliseconds on a monotonic clock. Readings start at a different positive value on every run
 // and stay positive for far longer than any game lasts (more than 12 days).
 int32_t MillisecondsNow();
+
+// Milliseconds from the reading `then` to the reading `now`, right across the clock's wrap while
+// fewer than 2^31 lie between them. Compare this with an interval rather than adding the interval
+// to a reading: that sum can wrap on its own.
+inline int32_t Elapsed(int32_t now, int32_t then) {
+    return WrapSub(now, then);
+}
 
 // Closes the window and ends the process with exit code 0.
 [[noreturn]] void EndProgram();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include "commands.h"
@@ -79,6 +80,27 @@ TEST(Harvest, OnThePlantingDayPaysAsAOneDayCrop) {
     EXPECT_EQ(state.CropAge, 0);
 }
 
+TEST(Harvest, PaysThePriceTimesTheWholeDaysQuotient) {
+    // Each from the seeded factor 0.91898872...; a fractional quotient would pay more.
+    struct Case {
+        int32_t kind, age;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {1, 3, "You harvest the salad.\nYou sell the harvest for $11946.\n"},   // 40 div 3 = 13
+        {1, 14, "You harvest the salad.\nYou sell the harvest for $1837.\n"},   // 40 div 14 = 2
+        {1, 21, "You harvest the salad.\nYou sell the harvest for $918.\n"},    // 40 div 21 = 1
+        {2, 7, "You harvest the carrots.\nYou sell the harvest for $11027.\n"}, // 60 div 7 = 8
+    };
+    for (const Case& c : cases) {
+        gamelib::SeedRandom(4660);
+        GameState state;
+        state.Planted = c.kind;
+        state.CropAge = c.age;
+        EXPECT_EQ(Answer(state, "harvest"), c.reply) << c.kind << " at " << c.age;
+    }
+}
+
 TEST(Harvest, MoneyStopsAtTheLargestInt) {
     gamelib::SeedRandom(4660);
     GameState state;
@@ -87,6 +109,20 @@ TEST(Harvest, MoneyStopsAtTheLargestInt) {
     state.CropAge = 40;
     EXPECT_EQ(Answer(state, "harvest"), "You harvest the salad.\nYou sell the harvest for $918.\n");
     EXPECT_EQ(state.Money, kIntMax);
+}
+
+TEST(Sleep, WithAnythingButWithWifeAsksNothingAndSleepsOneDay) {
+    // An answer waits on the console, so that a question asked by mistake shows in the replies.
+    char answer[] = "yes\n";
+    std::FILE* const console = stdin;
+    for (const char* line : {"sleep with pig", "sleep beside wife"}) {
+        stdin = fmemopen(answer, sizeof answer - 1, "r");
+        GameState state;
+        EXPECT_EQ(Answer(state, line), "You sleep for 1 day(s).\n") << line;
+        EXPECT_EQ(state.Day, 2) << line;
+        std::fclose(stdin);
+    }
+    stdin = console;
 }
 
 TEST(RepeatDays, RunsExactlyTheCountedDays) {

@@ -42,7 +42,8 @@ TEST_F(RandomTest, AlphaDrawsFromTheDefaultState) {
 TEST_F(RandomTest, ThirdDrawFromTheDefaultStateIsTheHarvestFactor) {
     RandomRange(0.5, 1.5);
     RandomRange(0.5, 1.5);
-    EXPECT_NEAR(RandomRange(0.5, 1.5), 1.1942847, 5e-8);
+    // Exact: keeping the low bits that a draw drops would move it by less than 10^-8.
+    EXPECT_EQ(RandomRange(0.5, 1.5), 1.1942847133975238);
 }
 
 TEST_F(RandomTest, BoundsMayComeInEitherOrder) {

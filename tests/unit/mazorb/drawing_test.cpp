@@ -76,6 +76,34 @@ TEST_F(MazorbDrawingTest, BallIsAYellowCircleOfDiameter24) {
     EXPECT_EQ(ReadPixel(200, 211), Yellow);
 }
 
+TEST_F(MazorbDrawingTest, BallCoversTheDotsAndThePaddleAndAnEatenDotIsDrawnInItsLastPass) {
+    struct Pixel {
+        int x, y;
+        uint32_t colour;
+    };
+    struct Case {
+        const char* what;
+        float x, y;
+        int64_t score;
+        std::vector<Pixel> pixels;
+    };
+    const Case cases[] = {
+        // 15 from the dot at (48, 48), which it eats: the dot spans x 39 to 56, the ball 51 to 74.
+        {"over a dot", 63.0f, 48.0f, 10000, {{42, 48, White}, {54, 48, Yellow}, {70, 48, Yellow}}},
+        // The paddle spans x 400 to 463 and y 359 to 362, the ball x 418 to 441 and y 340 to 363.
+        {"over the paddle", 430.0f, 352.0f, 0, {{405, 360, White}, {430, 360, Yellow}}},
+    };
+    for (const auto& c : cases) {
+        SetupGame();
+        PlaceBall(c.x, c.y, 0.0f, 0.0f);
+        ASSERT_FALSE(Pass()) << c.what;
+        EXPECT_EQ(Score, c.score) << c.what;
+        for (const auto& p : c.pixels) {
+            EXPECT_EQ(ReadPixel(p.x, p.y), p.colour) << c.what << " at " << p.x << ", " << p.y;
+        }
+    }
+}
+
 TEST_F(MazorbDrawingTest, BiteWidthFollowsTheSineOfTheClockInDegrees) {
     // Widths on the row below the centre, whose pixel centres lie 0.5 below it.
     struct Case {

@@ -1,6 +1,7 @@
 // The ball's rules: eating, the paddle, the walls and the bottom edge; and the paddle's keys.
 #include <limits>
 
+#include "gamelib/keys.h"
 #include "gamelib/random.h"
 #include "mazorb_fixture.h"
 #include "routines.h"
@@ -95,6 +96,44 @@ TEST_F(MazorbPlayTest, PaddleKickAddsARandomAmountBetweenTheSinglePrecisionBound
     EXPECT_EQ(BallSpeedX, static_cast<float>(kick));
     EXPECT_EQ(BallSpeedX, 0.0435078219f);
     EXPECT_EQ(BallSpeedY, 2.2f);
+}
+
+TEST_F(MazorbPlayTest, PaddleHitTestsTheMovedPaddleAndKicksAndSpeedsUpInSinglePrecision) {
+    // The ball comes down into the band while a held key moves the paddle. The vertical speeds
+    // are those before a game's 7th and 9th hits (2 times 1.1 per hit): there the product with
+    // the constant 1.1 in double rounds to another float (3.89743447 and 4.71589565).
+    struct Case {
+        const char* what;
+        int key;
+        int32_t seed;
+        float x, y, speedX, speedY;
+        bool hit;
+        float endSpeedY;
+    };
+    const Case cases[] = {
+        {"Left slides the paddle under the ball", gamelib::KeyLeft, 16, 396.3f, 357.5f, 1.7f,
+         3.54312229f, true, -3.89743471f},
+        {"Right slides the paddle under the ball", gamelib::KeyRight, 27, 467.3f, 357.0f, -1.3f,
+         4.28717804f, true, -4.71589613f},
+        {"Right slides the paddle away from the ball", gamelib::KeyRight, 16, 400.3f, 357.5f, 1.7f,
+         3.0f, false, 3.0f},
+    };
+    for (const auto& c : cases) {
+        SetupGame();
+        gamelib::testing::ResetInput();
+        gamelib::testing::PushKeyDown(c.key);
+        gamelib::SeedRandom(c.seed);
+        PlaceBall(c.x, c.y, c.speedX, c.speedY);
+        ASSERT_FALSE(Pass()) << c.what;
+
+        gamelib::SeedRandom(c.seed);
+        const double kick = gamelib::RandomRange(-0.30000001192092896, 0.6000000238418579);
+        const auto kicked = static_cast<float>(static_cast<double>(c.speedX) + kick);
+        // The seeds are chosen so that a sum of floats would give another value.
+        ASSERT_NE(kicked, c.speedX + static_cast<float>(kick)) << c.what;
+        EXPECT_EQ(BallSpeedX, c.hit ? kicked : c.speedX) << c.what;
+        EXPECT_EQ(BallSpeedY, c.endSpeedY) << c.what;
+    }
 }
 
 TEST_F(MazorbPlayTest, WallsBounceOnlyBeyondTheLineAndTheBallIsLostBelow400) {

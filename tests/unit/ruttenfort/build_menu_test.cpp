@@ -7,7 +7,9 @@
 
 #include "build_menu.h"
 #include "fixture.h"
+#include "gamelib/graphics.h"
 #include "gamelib/testing.h"
+#include "geometry.h"
 #include "player.h"
 #include "scene.h"
 
@@ -252,6 +254,37 @@ TEST_F(BuildMenuTest, PreviewTileIsGreenOrRedAtHalfAlpha) {
     Pass();
     ASSERT_EQ(CanBuild, 0);
     ExpectColourNear(Pixel(70, 170), 100, 0, 17); // band of blue 35
+}
+
+// The expected outlines are drawn by DrawEllipse itself on a cleared back buffer, so that
+// they follow the drawing layer's pixel mapping.
+TEST_F(BuildMenuTest, PreviewCirclesShowTheBuildReachAndTheSelectedKindsRange) {
+    struct Case {
+        int32_t kind, range;
+    };
+    const Box around{40, 230, 440, 570};
+    for (const Case c : {Case{3, 120}, Case{5, 140}}) {
+        SCOPED_TRACE(c.kind);
+        NewGame(kStartClock);
+        Player->X = 200; // centre (216, 400)
+        Player->Y = 384;
+        SelectedTowerKind = c.kind;
+        SelectedRange = c.range;
+        BuildTileX = 8; // centre (272, 400)
+        BuildTileY = 12;
+        CanBuild = 1;
+        gamelib::ClearScreen();
+        Player->Render();
+        const auto frame = ColourMask(kWhite, around.x0, around.y0, around.x1, around.y1);
+
+        gamelib::ClearScreen();
+        DrawEllipse(66, 250, 300, 300, 0);
+        const auto r = static_cast<float>(c.range);
+        DrawEllipse(272 - r, 400 - r, 2 * r, 2 * r, 0);
+        const auto expected = ColourMask(kWhite, around.x0, around.y0, around.x1, around.y1);
+        EXPECT_GT(CountTrue(expected), 0);
+        EXPECT_EQ(frame, expected);
+    }
 }
 
 TEST_F(BuildMenuTest, MenuPanelAndItsLines) {

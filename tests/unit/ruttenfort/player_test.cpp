@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "gamelib/maths.h"
 #include "gamelib/testing.h"
 #include "player.h"
 #include "scene.h"
@@ -56,11 +57,12 @@ TEST_F(PlayerTest, ShotIntervalHoldsAcrossTheClocksWrap) {
         int32_t elapsed;
         unsigned shots;
     };
-    for (const Case c : {Case{200, 0}, Case{201, 1}}) {
+    // LastShot + 200 wraps; from 101 on the clock has wrapped as well.
+    for (const Case c : {Case{50, 0}, Case{200, 0}, Case{201, 1}, Case{100000, 1}}) {
         SCOPED_TRACE(c.elapsed);
         NewGame(kStartClock);
         Player->LastShot = INT32_MAX - 100;
-        gamelib::testing::SetClock(INT32_MIN + c.elapsed - 101);
+        gamelib::testing::SetClock(gamelib::WrapAdd(INT32_MAX - 100, c.elapsed));
         LeftMouseDown = 1;
         Player->Update();
         EXPECT_EQ(GameMap->ShotList->Count(), c.shots);

@@ -65,7 +65,8 @@ TEST_F(ShotTest, HitGateOpensOnlyAfterFourHundredMilliseconds) {
         bool hit;
     };
     for (const Case c : {Case{kStartClock, 400, false}, Case{kStartClock, 401, true},
-                         Case{INT32_MAX - 100, 400, false}, Case{INT32_MAX - 100, 401, true}}) {
+                         Case{INT32_MAX - 100, 50, false}, Case{INT32_MAX - 100, 400, false},
+                         Case{INT32_MAX - 100, 401, true}}) {
         SCOPED_TRACE(::testing::Message() << c.lastHit << " + " << c.elapsed);
         NewGame(kStartClock);
         auto enemy = AddEnemyAt(116, 116, 10);

@@ -7,6 +7,7 @@
 
 #include "fixture.h"
 #include "gamelib/graphics.h"
+#include "gamelib/maths.h"
 #include "gamelib/testing.h"
 #include "geometry.h"
 #include "player.h"
@@ -195,6 +196,7 @@ TEST_F(TowerTest, SlowingSpheresDoNotAddUp) {
 TEST_F(TowerTest, BuffSpheresAssignTheRaisedValuesToOtherTowers) {
     auto sphereA = AddTower(5, 5, 5);
     auto sphereB = AddTower(8, 5, 5);
+    auto lone = AddTower(15, 2, 5); // no other sphere reaches it
     auto inBoth = AddTower(6, 6, 1);
     auto far = AddTower(15, 12, 2);
     UpdateTowers();
@@ -204,6 +206,7 @@ TEST_F(TowerTest, BuffSpheresAssignTheRaisedValuesToOtherTowers) {
     EXPECT_EQ(inBoth->Cooldown, 900);
     EXPECT_EQ(sphereA->Range, 200);
     EXPECT_EQ(sphereB->Range, 200);
+    EXPECT_EQ(lone->Range, 140);
     EXPECT_EQ(far->Range, 100);
     EXPECT_EQ(far->Dmg, 2.0f);
 }
@@ -280,25 +283,26 @@ TEST_F(TowerTest, CooldownHoldsAcrossTheClocksWrap) {
         int32_t elapsed;
         bool fires;
     };
-    for (const Case c : {Case{99, false}, Case{100, true}}) {
+    for (const Case c : {Case{99, false}, Case{100, true}, Case{1000, true}, Case{2000, true},
+                         Case{100000, true}}) {
         SCOPED_TRACE(c.elapsed);
         NewGame(kStartClock);
         auto tower = AddTower(5, 12, 3);
         tower->LastShot = INT32_MAX - 20;
         auto enemy = AddEnemyAt(226, 400, 10);
-        gamelib::testing::SetClock(INT32_MIN + c.elapsed - 21);
+        gamelib::testing::SetClock(gamelib::WrapAdd(INT32_MAX - 20, c.elapsed));
         tower->Update();
         EXPECT_EQ(enemy->Hitpoints, c.fires ? 9 : 10);
     }
 }
 
 TEST_F(TowerTest, RenderDrawsDiscDigitAndWhileHeldOverItTheRangeCircle) {
-    auto tower = AddTower(5, 12, 1);
-    const Box around{60, 290, 300, 510};
-    auto reference = [&](bool circle) {
+    const Box around{40, 270, 320, 530};
+    auto reference = [&](int32_t radius) {
         gamelib::ClearScreen();
-        if (circle) {
-            DrawEllipse(76, 300, 200, 200, 0);
+        if (radius > 0) {
+            const auto r = static_cast<float>(radius);
+            DrawEllipse(176 - r, 400 - r, 2 * r, 2 * r, 0);
         }
         gamelib::DrawFilledOval(160, 384, 32, 32);
         gamelib::SetDrawColor(0, 0, 200);
@@ -309,11 +313,19 @@ TEST_F(TowerTest, RenderDrawsDiscDigitAndWhileHeldOverItTheRangeCircle) {
     };
     struct Case {
         int32_t leftDown, mouseX;
-        bool circle;
+        bool buffed;
+        int32_t circle; // its radius, 0 for none
     };
     // The square's right edge (192) still counts as over the tower.
-    for (const Case c : {Case{1, 192, true}, Case{0, 192, false}, Case{1, 193, false}}) {
-        SCOPED_TRACE(testing::Message() << c.leftDown << ", " << c.mouseX);
+    for (const Case c : {Case{1, 192, false, 100}, Case{0, 192, false, 0}, Case{1, 193, false, 0},
+                         Case{1, 192, true, 120}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.leftDown << ", " << c.mouseX << (c.buffed ? " buffed" : ""));
+        NewGame(kStartClock);
+        auto tower = AddTower(5, 12, 1);
+        if (c.buffed) {
+            AddTower(6, 12, 5)->Update(); // the sphere itself is not drawn here
+        }
         LeftMouseDown = c.leftDown;
         CurMouseX = c.mouseX;
         CurMouseY = 400;
