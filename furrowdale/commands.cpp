@@ -160,9 +160,13 @@ int Main() {
 
 void CommandLoop(GameState& state) {
     while (state.Words[0] != "quit") {
-        state.Words = gamelib::SplitString(gamelib::ToLowerCase(gamelib::InputLine(">")), " ");
-        RunCommand(state);
+        AnswerNextLine(state);
     }
+}
+
+void AnswerNextLine(GameState& state) {
+    state.Words = gamelib::SplitString(gamelib::ToLowerCase(gamelib::InputLine(">")), " ");
+    RunCommand(state);
 }
 
 void RunCommand(GameState& state) {

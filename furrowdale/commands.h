@@ -11,6 +11,8 @@ namespace furrowdale {
 int Main();
 // Reads and answers command lines until one begins with "quit".
 void CommandLoop(GameState& state);
+// Reads one command line after the prompt and answers it.
+void AnswerNextLine(GameState& state);
 // Answers the command line held in state.Words; unknown commands get no reply.
 void RunCommand(GameState& state);
 // Uses a seed of the kind, if one is in stock, and says so; tells whether it did.

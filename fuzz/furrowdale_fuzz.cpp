@@ -7,7 +7,6 @@
 
 #include "commands.h"
 #include "game_state.h"
-#include "gamelib/console.h"
 #include "gamelib/random.h"
 #include "gamelib/testing.h"
 
@@ -97,8 +96,7 @@ void CheckInvariants(const GameState& state, int32_t yearBefore) {
 void RunCommands(GameState& state) {
     while (state.Words[0] != "quit") {
         const int32_t year = state.Year;
-        state.Words = gamelib::SplitString(gamelib::ToLowerCase(gamelib::InputLine(">")), " ");
-        furrowdale::RunCommand(state);
+        furrowdale::AnswerNextLine(state);
         CheckInvariants(state, year);
     }
 }
