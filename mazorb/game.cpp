@@ -93,9 +93,7 @@ void BounceOffWalls() {
 
 std::unique_ptr<gamelib::TTimer> Startup() {
     gamelib::ApplicationTitle = "Vextra#63 - Mazorb";
-    if (gamelib::OpenGraphics(ScreenWidth, ScreenHeight, 0, 60, 0) == 0) {
-        Fail("cannot open the window");
-    }
+    gamelib::OpenGraphics(ScreenWidth, ScreenHeight, 0, 60, 0);
     gamelib::SetImageCentreHandles(1);
     gamelib::SeedRandom(gamelib::MillisecondsNow());
     auto timer = gamelib::TTimer::Create(60.0);

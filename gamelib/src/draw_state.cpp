@@ -38,15 +38,14 @@ void ResetDrawState() {
 }
 
 SDL_Renderer* PrepareShapeDrawing() {
-    Screen* screen = CurrentScreen();
-    if (screen == nullptr) {
+    SDL_Renderer* renderer = DrawingRenderer();
+    if (renderer == nullptr) {
         return nullptr;
     }
-    SDL_SetRenderDrawColor(screen->renderer, state.colour.r, state.colour.g, state.colour.b,
+    SDL_SetRenderDrawColor(renderer, state.colour.r, state.colour.g, state.colour.b,
                            state.blend ? AlphaByte() : 255);
-    SDL_SetRenderDrawBlendMode(screen->renderer,
-                               DrawsOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return screen->renderer;
+    SDL_SetRenderDrawBlendMode(renderer, DrawsOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return renderer;
 }
 
 void TintTexture(SDL_Texture* texture) {
@@ -54,11 +53,22 @@ void TintTexture(SDL_Texture* texture) {
     SDL_SetTextureAlphaMod(texture, state.blend ? AlphaByte() : 255);
 }
 
-int ToPixel(double v) {
-    const double pixel = std::floor(v + 0.5);
+namespace {
+
+int PulledIn(double pixel) {
     // Written so that NaN lands on the lower limit.
     return static_cast<int>(pixel < PixelLimit ? (pixel > -PixelLimit ? pixel : -PixelLimit)
                                                : PixelLimit);
+}
+
+} // namespace
+
+int ToPixel(double v) {
+    return PulledIn(std::floor(v + 0.5));
+}
+
+int PixelOf(double v) {
+    return PulledIn(std::floor(v));
 }
 
 PixelSpan SpanOf(double start, double length) {
@@ -75,13 +85,13 @@ void SetClearColor(int r, int g, int b) {
 }
 
 void ClearScreen() {
-    detail::Screen* screen = detail::CurrentScreen();
-    if (screen == nullptr) {
+    SDL_Renderer* renderer = detail::DrawingRenderer();
+    if (renderer == nullptr) {
         return;
     }
     const SDL_Color& c = detail::state.clearColour;
-    SDL_SetRenderDrawColor(screen->renderer, c.r, c.g, c.b, 255);
-    SDL_RenderClear(screen->renderer);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer);
 }
 
 void SetDrawColor(int r, int g, int b) {

@@ -27,9 +27,12 @@ SDL_Renderer* PrepareShapeDrawing();
 // pixels stay transparent in either mode.
 void TintTexture(SDL_Texture* texture);
 
-// Float coordinates fall on the nearest pixel, halves going up: floor(v + 0.5). Far-off values
-// are pulled in to a range that no window reaches, so that they stay whole numbers.
+// Edges fall on the nearest pixel boundary, halves going up: floor(v + 0.5), so that a shape covers
+// the pixels whose centres it covers. Far-off values are pulled in to a range that no window
+// reaches, so that they stay whole numbers.
 int ToPixel(double v);
+// The pixel that holds a point: pixel i spans [i, i + 1). Pulled in as ToPixel is.
+int PixelOf(double v);
 
 // The pixels [from, to) covered from start over length, which may be negative.
 struct PixelSpan {

@@ -127,8 +127,10 @@ void DrawLineSegment(float x1, float y1, float x2, float y2, int lastPixel) {
     if (renderer == nullptr) {
         return;
     }
-    const SDL_Point from{detail::ToPixel(x1), detail::ToPixel(y1)};
-    const SDL_Point to{detail::ToPixel(x2), detail::ToPixel(y2)};
+    // End points fall in the pixels that hold them, as shapes cover the pixels whose centres they
+    // cover: a line through pixel centres lies on the border of the filled shape it outlines.
+    const SDL_Point from{detail::PixelOf(x1), detail::PixelOf(y1)};
+    const SDL_Point to{detail::PixelOf(x2), detail::PixelOf(y2)};
     const std::vector<SDL_Point> points =
         LinePoints(from, to, lastPixel != 0, *detail::CurrentScreen());
     SDL_RenderDrawPoints(renderer, points.data(), static_cast<int>(points.size()));

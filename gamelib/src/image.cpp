@@ -20,14 +20,16 @@ uint32_t Masked(uint32_t pixel) {
 
 // Blending at full alpha leaves the pixels under a transparent run as they are and puts an opaque
 // run's own colours in place, exactly as copying it does.
-void CopyByRowRuns(const TImage& image, SDL_Texture* texture, const SDL_Rect& target) {
-    SDL_Renderer* renderer = detail::CurrentScreen()->renderer;
+void CopyByRowRuns(TImage& image, const SDL_Rect& target) {
+    SDL_Renderer* renderer = detail::DrawingRenderer();
     for (const TImage::RowRun& run : image.RowRuns()) {
         if (run.kind == TImage::RowKind::Transparent) {
             continue;
         }
-        SDL_SetTextureBlendMode(texture, run.kind == TImage::RowKind::Opaque ? SDL_BLENDMODE_NONE
-                                                                             : SDL_BLENDMODE_BLEND);
+        SDL_Texture* texture =
+            image.Texture(run.kind == TImage::RowKind::Opaque ? detail::TextureKind::Copied
+                                                              : detail::TextureKind::Blended);
+        detail::TintTexture(texture);
         const SDL_Rect source{0, run.from, target.w, run.to - run.from};
         const SDL_Rect part{target.x, target.y + run.from, target.w, run.to - run.from};
         SDL_RenderCopy(renderer, texture, &source, &part);
@@ -73,7 +75,8 @@ uint32_t TImage::Pixel(int x, int y) const {
 void TImage::SetPixels(std::vector<uint32_t> pixels) {
     pixels_ = std::move(pixels);
     FindRowRuns();
-    texture_.Drop();
+    blended_.Drop();
+    copied_.Drop();
 }
 
 ImageRef CreateBlankImage(int w, int h, int /*frames*/, int /*flags*/) {
@@ -93,11 +96,10 @@ void DrawImageAt(const ImageRef& image, float x, float y, int frame) {
     if (image == nullptr || frame != 0) {
         return;
     }
-    SDL_Texture* texture = image->Texture();
+    SDL_Texture* texture = image->Texture(detail::TextureKind::Blended);
     if (texture == nullptr) {
         return;
     }
-    detail::TintTexture(texture);
     const detail::DrawState& state = detail::CurrentDrawState();
     const double width = static_cast<double>(image->Width()) * state.scaleX;
     const double height = static_cast<double>(image->Height()) * state.scaleY;
@@ -108,10 +110,10 @@ void DrawImageAt(const ImageRef& image, float x, float y, int frame) {
     if (columns.Size() > 0 && rows.Size() > 0) {
         const SDL_Rect target{columns.from, rows.from, columns.Size(), rows.Size()};
         if (detail::DrawsOpaque() && target.w == image->Width() && target.h == image->Height()) {
-            CopyByRowRuns(*image, texture, target);
+            CopyByRowRuns(*image, target);
         } else {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(detail::CurrentScreen()->renderer, texture, nullptr, &target);
+            detail::TintTexture(texture);
+            SDL_RenderCopy(detail::DrawingRenderer(), texture, nullptr, &target);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "input_state.h"
@@ -112,44 +113,36 @@ void ForgetInput() {
 using detail::input;
 
 int IsKeyDown(int key) {
-    detail::HandlePendingEvents();
     return detail::IsKey(key) && input.keyDown[key] ? 1 : 0;
 }
 
 int KeyHitCount(int key) {
-    detail::HandlePendingEvents();
     return detail::IsKey(key) ? std::exchange(input.keyHits[key], 0) : 0;
 }
 
 int IsMouseDown(int button) {
-    detail::HandlePendingEvents();
     return detail::IsButton(button) && input.buttonDown[button] ? 1 : 0;
 }
 
 int MouseHitCount(int button) {
-    detail::HandlePendingEvents();
     return detail::IsButton(button) ? std::exchange(input.buttonHits[button], 0) : 0;
 }
 
 int MouseXPos() {
-    detail::HandlePendingEvents();
     return input.pointer.x;
 }
 
 int MouseYPos() {
-    detail::HandlePendingEvents();
     return input.pointer.y;
 }
 
 void FlushMouseState() {
-    detail::HandlePendingEvents();
     // A held button now reads up; only its next press brings it down again.
     input.buttonDown.fill(false);
     input.buttonHits.fill(0);
 }
 
 void MoveMousePointer(int x, int y) {
-    detail::HandlePendingEvents();
     if (detail::Screen* screen = detail::CurrentScreen()) {
         SDL_WarpMouseInWindow(screen->window, x, y);
     }
@@ -162,13 +155,12 @@ void WaitForKeyPress() {
     input.keyHits.fill(0);
     const uint32_t pressesBefore = input.keyPresses;
     SDL_Event event;
-    while (input.keyPresses == pressesBefore && SDL_WaitEvent(&event) != 0) {
+    while (input.keyPresses == pressesBefore && detail::WaitForEvent(event, std::nullopt)) {
         detail::HandleEvent(event);
     }
 }
 
 int AppTerminateRequested() {
-    detail::HandlePendingEvents();
     return std::exchange(input.terminateRequested, false) ? 1 : 0;
 }
 

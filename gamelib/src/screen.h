@@ -1,5 +1,5 @@
 #pragma once
-// The open window, its renderer and the back buffer that everything is drawn on.
+// The open window and the back buffer that everything is drawn on.
 #include <SDL.h>
 
 #include <cstdint>
@@ -9,23 +9,33 @@ namespace gamelib::detail {
 
 struct Screen {
     SDL_Window* window = nullptr;
+    // A software renderer that draws straight into the window's surface, which is the back
+    // buffer: showing a frame costs no copy. It keeps its content until cleared.
     SDL_Renderer* renderer = nullptr;
-    // A render target of the window's size: it keeps its content until cleared, and
-    // FlipBuffers copies it to the window.
-    SDL_Texture* backBuffer = nullptr;
+    // The pixel format of the window's surface.
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     int width = 0;
     int height = 0;
     int hertz = 0;
+    // Whether the back buffer still holds the frame last shown.
+    bool holdsShownFrame = true;
 };
 
 // Null while no window is open.
 Screen* CurrentScreen();
+// The renderer, to draw on the back buffer with: null while no window is open.
+SDL_Renderer* DrawingRenderer();
 // Changes whenever a renderer goes, taking its textures along.
 unsigned RendererGeneration();
 void CloseScreen();
+// Shows the frame last shown once more, where the window was covered. A frame drawn since is
+// not shown before it is presented: the next FlipBuffers paints the whole window.
+void ShowFrameAgain();
 // 0xAARRGGBB pixels of a back-buffer area, row by row; black where the area leaves the buffer.
 std::vector<uint32_t> ReadBackBuffer(const SDL_Rect& area);
-// 0xRRGGBB of a pixel that the window shows; black outside it.
+// From now on FlipBuffers keeps a copy of each frame it shows, for ReadShownPixel.
+void KeepShownFrames();
+// 0xRRGGBB of a pixel of the frame last shown since KeepShownFrames; black outside it.
 uint32_t ReadShownPixel(int x, int y);
 
 } // namespace gamelib::detail

@@ -1,6 +1,7 @@
 #pragma once
-// A texture of 0xAARRGGBB pixels for the open window's renderer. It is made on first use and made
-// again after the window was opened anew, since a renderer takes its textures along when it goes.
+// A texture for the open window's renderer, made from 0xAARRGGBB pixels. It is made on first use
+// and made again after the window was opened anew, since a renderer takes its textures along
+// when it goes.
 #include <SDL.h>
 
 #include <cstdint>
@@ -8,9 +9,13 @@
 
 namespace gamelib::detail {
 
+// Blended textures keep the alpha; copied ones are in the back buffer's own format, so that they
+// are copied without a conversion, and lose it.
+enum class TextureKind { Blended, Copied };
+
 class ScreenTexture {
   public:
-    ScreenTexture() = default;
+    explicit ScreenTexture(TextureKind kind) : kind_(kind) {}
     ~ScreenTexture();
     ScreenTexture(const ScreenTexture&) = delete;
     ScreenTexture& operator=(const ScreenTexture&) = delete;
@@ -21,6 +26,7 @@ class ScreenTexture {
     void Drop();
 
   private:
+    TextureKind kind_;
     SDL_Texture* texture_ = nullptr;
     unsigned generation_ = 0;
 };

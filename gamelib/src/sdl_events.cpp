@@ -1,16 +1,29 @@
 #include "sdl_events.h"
 
 #include "input_state.h"
+#include "screen.h"
 
 namespace gamelib::detail {
 namespace {
 
-uint32_t ticksHandled = 0;
+uint32_t pushedTicks = 0;
+
+// Whole milliseconds from now to the deadline, rounded up so that a wait never ends before it.
+int MillisecondsUntil(FrameTime deadline) {
+    const FrameTime left = deadline - FrameClockNow();
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
 
 } // namespace
 
 bool StartSdl(Uint32 subsystems) {
-    return SDL_WasInit(subsystems) == subsystems || SDL_InitSubSystem(subsystems) == 0;
+    if (SDL_WasInit(subsystems) == subsystems) {
+        return true;
+    }
+    // SIGINT and SIGTERM keep their usual effect of ending the process: SDL would turn them into
+    // a close request, which a game-over screen rightly ignores.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(subsystems) == 0;
 }
 
 Uint32 TimerTickEventType() {
@@ -18,13 +31,18 @@ Uint32 TimerTickEventType() {
     return type;
 }
 
-uint32_t TimerTicksHandled() {
-    return ticksHandled;
+uint32_t PushedTicksTaken() {
+    return pushedTicks;
 }
 
 void HandleEvent(const SDL_Event& event) {
     if (event.type == TimerTickEventType()) {
-        ++ticksHandled;
+        ++pushedTicks;
+        return;
+    }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        // Without a compositor an uncovered window shows what covered it until it is painted.
+        ShowFrameAgain();
         return;
     }
     HandleInputEvent(event);
@@ -38,6 +56,30 @@ void HandlePendingEvents() {
     while (SDL_PollEvent(&event) != 0) {
         HandleEvent(event);
     }
+}
+
+bool WaitForEvent(SDL_Event& event, std::optional<FrameTime> deadline) {
+    if (!StartSdl(SDL_INIT_EVENTS)) {
+        return false;
+    }
+    if (FrameClockIsControlled() && deadline) {
+        // Nothing comes while a controlled clock stands still: the wait ends at once, with what
+        // is queued or at the deadline.
+        if (SDL_PollEvent(&event) != 0) {
+            return true;
+        }
+        SleepUntil(*deadline);
+        return false;
+    }
+    if (!deadline) {
+        return SDL_WaitEvent(&event) != 0;
+    }
+    for (int wait = MillisecondsUntil(*deadline); wait > 0; wait = MillisecondsUntil(*deadline)) {
+        if (SDL_WaitEventTimeout(&event, wait) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace gamelib::detail

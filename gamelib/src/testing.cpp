@@ -1,5 +1,6 @@
 #include "gamelib/testing.h"
 
+#include "frame_clock.h"
 #include "input_state.h"
 #include "key_codes.h"
 #include "screen.h"
@@ -103,6 +104,22 @@ void PushTimerTick() {
     Push(event);
 }
 
+void ControlFrameClock(std::chrono::nanoseconds now) {
+    detail::ControlFrameClock(now);
+}
+
+std::chrono::nanoseconds FrameClockNow() {
+    return detail::FrameClockNow();
+}
+
+void AdvanceFrameClock(std::chrono::nanoseconds by) {
+    detail::ControlFrameClock(detail::FrameClockNow() + by);
+}
+
+void UseRealFrameClock() {
+    detail::UseRealFrameClock();
+}
+
 void HandleEvents() {
     detail::HandlePendingEvents();
 }
@@ -117,6 +134,10 @@ void ResetInput() {
 
 uint32_t ReadPixel(int x, int y) {
     return detail::ReadBackBuffer({x, y, 1, 1})[0] & 0xFFFFFF;
+}
+
+void KeepPresentedFrames() {
+    detail::KeepShownFrames();
 }
 
 uint32_t ReadPresentedPixel(int x, int y) {

@@ -45,7 +45,7 @@ std::vector<uint32_t> AtlasPixels() {
 
 SDL_Texture* GlyphAtlas() {
     static const std::vector<uint32_t> pixels = AtlasPixels();
-    static detail::ScreenTexture atlas;
+    static detail::ScreenTexture atlas(detail::TextureKind::Blended);
     return atlas.Of(pixels, AtlasWidth, AtlasHeight);
 }
 
@@ -79,7 +79,7 @@ void DrawTextAt(const String& text, float x, float y) {
         if (columns.Size() > 0 && rows.Size() > 0) {
             const SDL_Rect source = GlyphRect(c);
             const SDL_Rect target{columns.from, rows.from, columns.Size(), rows.Size()};
-            SDL_RenderCopy(detail::CurrentScreen()->renderer, atlas, &source, &target);
+            SDL_RenderCopy(detail::DrawingRenderer(), atlas, &source, &target);
         }
     }
 }

@@ -18,7 +18,10 @@ class TImage {
     uint32_t Pixel(int x, int y) const;
     void SetPixels(std::vector<uint32_t> pixels);
     // Null while no window is open.
-    SDL_Texture* Texture() { return texture_.Of(pixels_, width_, height_); }
+    SDL_Texture* Texture(detail::TextureKind kind) {
+        return (kind == detail::TextureKind::Copied ? copied_ : blended_)
+            .Of(pixels_, width_, height_);
+    }
 
     // The rows from the top in runs that are all transparent, all opaque or mixed: an opaque
     // run can be copied and a transparent one skipped, where blending would give the same.
@@ -35,7 +38,8 @@ class TImage {
     int height_;
     std::vector<uint32_t> pixels_;
     std::vector<RowRun> rowRuns_;
-    detail::ScreenTexture texture_;
+    detail::ScreenTexture blended_{detail::TextureKind::Blended};
+    detail::ScreenTexture copied_{detail::TextureKind::Copied};
 
     RowKind KindOfRow(int y) const;
     void FindRowRuns();

@@ -1,59 +1,58 @@
 #include <cmath>
 #include <limits>
 
+#include "frame_clock.h"
 #include "gamelib/timing.h"
 #include "sdl_events.h"
+#include "tick_schedule.h"
 
 namespace gamelib {
 namespace {
 
-// Runs on SDL's timer thread: it only posts the tick, which Wait takes up on the game's thread.
-Uint32 PostTick(Uint32 interval, void* /*unused*/) {
-    SDL_Event event{};
-    event.type = detail::TimerTickEventType();
-    SDL_PushEvent(&event);
-    return interval;
+detail::TickSchedule ScheduleOf(std::chrono::nanoseconds start, int periodMs) {
+    return {start, std::chrono::milliseconds(periodMs)};
 }
 
 } // namespace
 
-TTimer::TTimer(int periodMs) : periodMs_(periodMs) {}
+TTimer::TTimer(int periodMs, std::chrono::nanoseconds start)
+    : periodMs_(periodMs), start_(start), pushedTicksAtWait_(detail::PushedTicksTaken()) {}
 
 std::unique_ptr<TTimer> TTimer::Create(double hertz) {
     // A period of 0 ms would tick without pause; no timer can run at that rate.
     const double period = hertz > 0.0 ? std::trunc(1000.0 / hertz) : 0.0;
     if (!(period >= 1.0 && period <= std::numeric_limits<int>::max()) ||
-        !detail::StartSdl(SDL_INIT_EVENTS | SDL_INIT_TIMER) ||
+        !detail::StartSdl(SDL_INIT_EVENTS) ||
         detail::TimerTickEventType() == static_cast<Uint32>(-1)) {
         return nullptr;
     }
-    std::unique_ptr<TTimer> timer(new TTimer(static_cast<int>(period)));
-    timer->seenTicks_ = detail::TimerTicksHandled();
-    timer->timerId_ = SDL_AddTimer(static_cast<Uint32>(period), PostTick, nullptr);
-    return timer->timerId_ != 0 ? std::move(timer) : nullptr;
+    return std::unique_ptr<TTimer>(new TTimer(static_cast<int>(period), detail::FrameClockNow()));
 }
 
-TTimer::~TTimer() {
-    if (timerId_ != 0 && SDL_WasInit(SDL_INIT_TIMER) != 0) {
-        SDL_RemoveTimer(timerId_);
-        // Ticks still queued must not reach a timer made later.
-        SDL_FlushEvent(detail::TimerTickEventType());
-    }
+int TTimer::TicksSinceWait() const {
+    const int64_t scheduled =
+        ScheduleOf(start_, periodMs_).TicksBy(detail::FrameClockNow()) - ticksAtWait_;
+    return static_cast<int>(scheduled) +
+           static_cast<int>(detail::PushedTicksTaken() - pushedTicksAtWait_);
 }
 
 int TTimer::Wait() {
-    SDL_Event event;
-    do {
-        if (SDL_WaitEvent(&event) == 0) {
-            return 0;
-        }
-        detail::HandleEvent(event);
-    } while (detail::TimerTicksHandled() == seenTicks_);
-    // Ticks queued while the caller was late count for this one wait: no catching up.
+    const detail::TickSchedule schedule = ScheduleOf(start_, periodMs_);
+    // What came before the wait is taken up first, and does not end it.
     detail::HandlePendingEvents();
-    const uint32_t ticks = detail::TimerTicksHandled();
-    const auto came = static_cast<int>(ticks - seenTicks_);
-    seenTicks_ = ticks;
+    do {
+        SDL_Event event;
+        if (detail::WaitForEvent(event, schedule.NextTickAfter(detail::FrameClockNow()))) {
+            detail::HandleEvent(event);
+        }
+    } while (TicksSinceWait() == 0);
+    detail::HandlePendingEvents();
+    const int64_t ticks = schedule.TicksBy(detail::FrameClockNow());
+    const uint32_t pushed = detail::PushedTicksTaken();
+    const int came =
+        static_cast<int>(ticks - ticksAtWait_) + static_cast<int>(pushed - pushedTicksAtWait_);
+    ticksAtWait_ = ticks;
+    pushedTicksAtWait_ = pushed;
     return came;
 }
 

@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
+#include "display.h"
 #include "draw_state.h"
+#include "frame_clock.h"
 #include "gamelib/graphics.h"
 #include "gamelib/timing.h"
 #include "screen.h"
@@ -16,52 +17,34 @@ String ApplicationTitle;
 namespace detail {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 Screen screen;
 bool screenOpen = false;
 unsigned generation = 0;
 // The next presentation slot of FlipBuffers(-1).
-SteadyClock::time_point nextSlot;
-
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    // The software renderer draws exact pixels and needs no graphics card; the back buffer needs
-    // render targets from whichever renderer draws.
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    return renderer != nullptr ? renderer
-                               : SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
-}
+FrameTime nextSlot{};
+// A copy of each frame shown, kept for tests only.
+bool keepShownFrames = false;
+std::vector<uint32_t> shownFrame;
 
 bool CreateScreen(int width, int height, int hertz) {
-    // The software renderer's frame goes straight to the window: by default SDL hands it to an
-    // OpenGL texture first, which without a graphics card is a second software renderer that
-    // costs more than the game. The environment may still ask otherwise.
+    // The window's surface is the operating system's own frame buffer: by default SDL would put
+    // an OpenGL texture in between, which without a graphics card is a second software renderer
+    // that costs more than the game. The environment may still ask otherwise.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    Screen made{nullptr, nullptr, nullptr, width, height, hertz};
+    Screen made{nullptr, nullptr, SDL_PIXELFORMAT_UNKNOWN, width, height, hertz, true};
     made.window = SDL_CreateWindow(ApplicationTitle.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
     if (made.window != nullptr) {
-        made.renderer = CreateRenderer(made.window);
-    }
-    if (made.renderer != nullptr) {
-        made.backBuffer = SDL_CreateTexture(made.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_TARGET, width, height);
+        made.renderer = SDL_CreateRenderer(made.window, -1, SDL_RENDERER_SOFTWARE);
+        made.format = SDL_GetWindowPixelFormat(made.window);
     }
     screen = made;
-    screenOpen = made.backBuffer != nullptr;
-    if (!screenOpen) {
-        CloseScreen();
-        return false;
-    }
-    SDL_SetTextureBlendMode(screen.backBuffer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderTarget(screen.renderer, screen.backBuffer);
-    return true;
+    screenOpen = made.renderer != nullptr;
+    return screenOpen;
 }
 
-SteadyClock::duration PresentationPeriod(int hertz) {
-    return std::chrono::duration_cast<SteadyClock::duration>(
-        std::chrono::duration<double>(1.0 / hertz));
+FrameTime PresentationPeriod(int hertz) {
+    return std::chrono::duration_cast<FrameTime>(std::chrono::duration<double>(1.0 / hertz));
 }
 
 // A late caller presents at once and the schedule starts again from now.
@@ -69,12 +52,12 @@ void WaitForPresentationSlot(int hertz) {
     if (hertz <= 0) {
         return;
     }
-    const SteadyClock::time_point now = SteadyClock::now();
+    const FrameTime now = FrameClockNow();
     if (now > nextSlot) {
         nextSlot = now + PresentationPeriod(hertz);
         return;
     }
-    std::this_thread::sleep_until(nextSlot);
+    SleepUntil(nextSlot);
     nextSlot += PresentationPeriod(hertz);
 }
 
@@ -84,14 +67,19 @@ Screen* CurrentScreen() {
     return screenOpen ? &screen : nullptr;
 }
 
+SDL_Renderer* DrawingRenderer() {
+    if (!screenOpen) {
+        return nullptr;
+    }
+    screen.holdsShownFrame = false;
+    return screen.renderer;
+}
+
 unsigned RendererGeneration() {
     return generation;
 }
 
 void CloseScreen() {
-    if (screen.backBuffer != nullptr) {
-        SDL_DestroyTexture(screen.backBuffer);
-    }
     if (screen.renderer != nullptr) {
         SDL_DestroyRenderer(screen.renderer);
     }
@@ -100,7 +88,14 @@ void CloseScreen() {
     }
     screen = Screen{};
     screenOpen = false;
+    shownFrame.clear();
     ++generation;
+}
+
+void ShowFrameAgain() {
+    if (screenOpen && screen.holdsShownFrame) {
+        SDL_RenderPresent(screen.renderer);
+    }
 }
 
 std::vector<uint32_t> ReadBackBuffer(const SDL_Rect& area) {
@@ -125,33 +120,31 @@ std::vector<uint32_t> ReadBackBuffer(const SDL_Rect& area) {
     return pixels;
 }
 
+void KeepShownFrames() {
+    keepShownFrames = true;
+}
+
 uint32_t ReadShownPixel(int x, int y) {
-    SDL_Surface* shown = screenOpen ? SDL_GetWindowSurface(screen.window) : nullptr;
-    if (shown == nullptr || x < 0 || y < 0 || x >= shown->w || y >= shown->h) {
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height ||
+        shownFrame.size() != static_cast<size_t>(screen.width) * screen.height) {
         return 0;
     }
-    Uint32 pixel = 0;
-    const auto* row =
-        static_cast<const Uint8*>(shown->pixels) + static_cast<ptrdiff_t>(y) * shown->pitch;
-    SDL_memcpy(&pixel, row + x * shown->format->BytesPerPixel, shown->format->BytesPerPixel);
-    Uint8 r = 0;
-    Uint8 g = 0;
-    Uint8 b = 0;
-    SDL_GetRGB(pixel, shown->format, &r, &g, &b);
-    return (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+    return shownFrame[static_cast<size_t>(y) * screen.width + x] & 0xFFFFFF;
 }
 
 } // namespace detail
 
 int OpenGraphics(int w, int h, int /*depth*/, int hertz, int /*flags*/) {
     detail::CloseScreen();
-    if (w <= 0 || h <= 0 || !detail::StartSdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS) ||
-        !detail::CreateScreen(w, h, hertz)) {
+    if (w <= 0 || h <= 0) {
         return 0;
+    }
+    if (!detail::StartVideo() || !detail::CreateScreen(w, h, hertz)) {
+        detail::FailToOpenWindow();
     }
     detail::ResetDrawState();
     ClearScreen();
-    detail::nextSlot = detail::SteadyClock::now();
+    detail::nextSlot = detail::FrameClockNow();
     if (hertz > 0) {
         detail::nextSlot += detail::PresentationPeriod(hertz);
     }
@@ -166,15 +159,18 @@ void FlipBuffers(int sync) {
     if (sync == -1) {
         detail::WaitForPresentationSlot(screen->hertz);
     }
-    SDL_SetRenderTarget(screen->renderer, nullptr);
-    SDL_RenderCopy(screen->renderer, screen->backBuffer, nullptr, nullptr);
+    if (detail::keepShownFrames) {
+        detail::shownFrame = detail::ReadBackBuffer({0, 0, screen->width, screen->height});
+    }
     SDL_RenderPresent(screen->renderer);
-    SDL_SetRenderTarget(screen->renderer, screen->backBuffer);
+    screen->holdsShownFrame = true;
 }
 
 void EndProgram() {
-    detail::CloseScreen();
-    SDL_Quit();
+    // The end of the process closes the window and both of SDL's connections to the display at
+    // once. Shutting SDL down step by step can destroy the window while a wakeup that SDL sent to
+    // it on its second connection is still under way: the display answers that with an X error,
+    // which ends the program with status 1.
     std::exit(0);
 }
 

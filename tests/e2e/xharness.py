@@ -73,11 +73,12 @@ class Image:
 class Game:
     """One run of a game binary in its own window."""
 
-    def __init__(self, bindir, name):
+    def __init__(self, bindir, name, args=()):
         ensure_display()
         self.name = name
         self.output = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([os.path.join(bindir, name)], stdin=subprocess.DEVNULL,
+        self.process = subprocess.Popen([os.path.join(bindir, name), *args],
+                                        stdin=subprocess.DEVNULL,
                                         stdout=self.output, stderr=subprocess.STDOUT)
         self.display = display.Display()
         self.window = None

@@ -11,10 +11,12 @@ namespace gamelib {
 extern String ApplicationTitle;
 
 // A centred, fixed-size window whose client area is w x h pixels; colour white, alpha 1,
-// clear colour black, scale 1. Returns 1 on success, 0 when no window can be opened.
+// clear colour black, scale 1. Returns 1, or 0 for a window of no size. When no window can be
+// opened (no display, most often) the program ends with a message and exit code 1.
 int OpenGraphics(int w, int h, int depth, int hertz, int flags);
 // 0: shows the back buffer at once, without vertical sync. -1: first sleeps until the next slot
-// of a schedule at the OpenGraphics rate, restarting the schedule when late.
+// of a schedule at the OpenGraphics rate, restarting the schedule when late. The window shows
+// the frame again whenever it is uncovered, while the program waits.
 void FlipBuffers(int sync);
 
 void SetClearColor(int r, int g, int b);
@@ -32,7 +34,8 @@ void DrawFilledRect(float x, float y, float w, float h);
 // The ellipse inscribed in the box from (x, y) to (x + w, y + h); a negative width or height
 // draws the ellipse of the absolute size about the same centre.
 void DrawFilledOval(float x, float y, float w, float h);
-// Width 1; the end pixel is drawn when lastPixel is not 0.
+// Width 1, from the pixel that holds (x1, y1) to the one that holds (x2, y2), pixel i spanning
+// [i, i + 1); the end pixel is drawn when lastPixel is not 0.
 void DrawLineSegment(float x1, float y1, float x2, float y2, int lastPixel);
 
 // The built-in 8 x 16 font: characters 32..127 advance 8 x scale; other characters are skipped

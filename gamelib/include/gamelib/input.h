@@ -1,8 +1,8 @@
 #pragma once
 // Keyboard and mouse polling. Keys are Windows virtual-key codes (Escape 27, Enter 13, Space 32,
 // Left 37, Right 39, Delete 46, digits 48-57, letters 65-90, left Shift 160); mouse buttons are
-// 1 (left), 2 (right) and 3 (middle). Every query first handles the window events waiting in the
-// queue.
+// 1 (left), 2 (right) and 3 (middle). The queries read the state that the window events left as
+// they were taken up where the program last waited (TTimer::Wait, WaitForKeyPress).
 
 namespace gamelib {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Seams for tests: a controlled clock, real window events pushed into the queue, pixels read
 // back, and a catchable end of console input. Games never call these.
+#include <chrono>
 #include <cstdint>
 
 #include "gamelib/graphics.h"
@@ -13,6 +14,15 @@ void AdvanceClock(int32_t ms);
 // Back to the real clock.
 void UseRealClock();
 
+// From now on the frame timing (the ticks of TTimer, the schedule of FlipBuffers(-1)) runs on a
+// controlled clock that reads the given time and stands still, except that a wait that finds no
+// event waiting moves it on at once to the moment that ends the wait.
+void ControlFrameClock(std::chrono::nanoseconds now = {});
+std::chrono::nanoseconds FrameClockNow();
+void AdvanceFrameClock(std::chrono::nanoseconds by);
+// Back to the real frame clock.
+void UseRealFrameClock();
+
 // Each pushes a real window event; the library takes it up at its next event handling.
 void PushKeyDown(int key, bool repeat = false);
 void PushKeyUp(int key);
@@ -20,8 +30,9 @@ void PushMouseMove(int x, int y);
 void PushMouseDown(int button);
 void PushMouseUp(int button);
 void PushCloseRequest();
-// Pushes one timer tick, as a running timer posts it: the next TTimer::Wait returns without
-// waiting for the real period.
+// Pushes one timer tick. A TTimer::Wait that is waiting when it comes ends without waiting for
+// the real period; one pushed before the wait counts for it, but the wait still waits for a new
+// event.
 void PushTimerTick();
 // Handles every event waiting in the queue now.
 void HandleEvents();
@@ -34,7 +45,9 @@ void SetInputEndHandler(void (*handler)());
 
 // 0xRRGGBB of a back-buffer pixel.
 uint32_t ReadPixel(int x, int y);
-// 0xRRGGBB of a pixel of the frame that the window shows.
+// From now on FlipBuffers keeps a copy of each frame it presents, for ReadPresentedPixel.
+void KeepPresentedFrames();
+// 0xRRGGBB of a pixel of the frame last presented since KeepPresentedFrames; black outside it.
 uint32_t ReadPresentedPixel(int x, int y);
 // 0xAARRGGBB of an image pixel.
 uint32_t ReadImagePixel(const ImageRef& image, int x, int y);

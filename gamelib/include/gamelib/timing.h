@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -6,25 +7,30 @@
 
 namespace gamelib {
 
-// A periodic timer of trunc(1000 / hertz) milliseconds.
+// A periodic timer of trunc(1000 / hertz) milliseconds. Its ticks come at whole periods from its
+// start, however late the program is for one of them.
 class TTimer {
   public:
     // Null when no timer can be started.
     static std::unique_ptr<TTimer> Create(double hertz);
-    ~TTimer();
     TTimer(const TTimer&) = delete;
     TTimer& operator=(const TTimer&) = delete;
 
     // Handles window events, waiting for new ones, until a tick has come since the previous
-    // Wait. Missed ticks are not caught up. Returns the number of ticks that came.
+    // Wait. It always waits for at least one new event or tick, so a program that overran a tick
+    // goes on with the next one at the latest; missed ticks are not made up. Returns the number
+    // of ticks that came.
     int Wait();
     int PeriodMs() const { return periodMs_; }
 
   private:
-    explicit TTimer(int periodMs);
+    TTimer(int periodMs, std::chrono::nanoseconds start);
+    int TicksSinceWait() const;
+
     int periodMs_;
-    int timerId_ = 0;
-    uint32_t seenTicks_ = 0;
+    std::chrono::nanoseconds start_;
+    int64_t ticksAtWait_ = 0;
+    uint32_t pushedTicksAtWait_;
 };
 
 // Milliseconds on a monotonic clock. Readings start at a different positive value on every run
@@ -38,7 +44,7 @@ inline int32_t Elapsed(int32_t now, int32_t then) {
     return WrapSub(now, then);
 }
 
-// Closes the window and ends the process with exit code 0.
+// Ends the process with exit code 0, which closes its window.
 [[noreturn]] void EndProgram();
 
 } // namespace gamelib

@@ -99,6 +99,17 @@ TEST_F(DrawingTest, LineDrawsItsEndPixelOnlyWhenAsked) {
                                           "####..\n");
 }
 
+// Pixel i spans [i, i + 1), as for the shapes, whose pixels count when their centres are covered.
+TEST_F(DrawingTest, LineEndPointsFallInThePixelsThatHoldThem) {
+    DrawLineSegment(1.5f, 1.5f, 3.5f, 1.5f, 1);
+    DrawLineSegment(0.99f, 3.0f, 0.0f, 3.99f, 1);
+    EXPECT_EQ(Picture(0, 0, 5, 5, White), ".....\n"
+                                          ".###.\n"
+                                          ".....\n"
+                                          "#....\n"
+                                          ".....\n");
+}
+
 TEST_F(DrawingTest, BlendedLineBlendsEachPixelOnce) {
     SetBlendMode(3);
     SetDrawAlpha(0.5);

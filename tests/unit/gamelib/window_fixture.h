@@ -21,6 +21,8 @@ class WindowTest : public ::testing::Test {
     static constexpr uint32_t White = 0xFFFFFF;
 
     void SetUp() override {
+        seams::UseRealFrameClock();
+        seams::KeepPresentedFrames();
         ASSERT_EQ(gamelib::OpenGraphics(Width, Height, 0, 60, 0), 1);
         seams::ResetInput();
         seams::UseRealClock();

@@ -18,10 +18,33 @@ INSTANTIATE_TEST_SUITE_P(VirtualKeys, KeyCodeTest,
 
 TEST_P(KeyCodeTest, KeyComesBackWithItsVirtualKeyCode) {
     seams::PushKeyDown(GetParam());
+    seams::HandleEvents();
     EXPECT_EQ(IsKeyDown(GetParam()), 1);
     EXPECT_EQ(KeyHitCount(GetParam()), 1);
     seams::PushKeyUp(GetParam());
+    seams::HandleEvents();
     EXPECT_EQ(IsKeyDown(GetParam()), 0);
+}
+
+// The queries read what the last wait left; only a wait takes up what came since.
+TEST_F(InputTest, QueriesReadTheStateLeftByTheLastWait) {
+    seams::PushKeyDown(65);
+    seams::PushMouseMove(10, 12);
+    seams::PushMouseDown(1);
+    seams::PushCloseRequest();
+    EXPECT_EQ(IsKeyDown(65), 0);
+    EXPECT_EQ(KeyHitCount(65), 0);
+    EXPECT_EQ(MouseXPos(), 0);
+    EXPECT_EQ(IsMouseDown(1), 0);
+    EXPECT_EQ(MouseHitCount(1), 0);
+    EXPECT_EQ(AppTerminateRequested(), 0);
+    seams::HandleEvents();
+    EXPECT_EQ(IsKeyDown(65), 1);
+    EXPECT_EQ(KeyHitCount(65), 1);
+    EXPECT_EQ(MouseXPos(), 10);
+    EXPECT_EQ(IsMouseDown(1), 1);
+    EXPECT_EQ(MouseHitCount(1), 1);
+    EXPECT_EQ(AppTerminateRequested(), 1);
 }
 
 TEST_F(InputTest, KeyHitsCountPressesButNotAutoRepeat) {
@@ -30,6 +53,7 @@ TEST_F(InputTest, KeyHitsCountPressesButNotAutoRepeat) {
     seams::PushKeyDown(65, true);
     seams::PushKeyUp(65);
     seams::PushKeyDown(65);
+    seams::HandleEvents();
     EXPECT_EQ(KeyHitCount(65), 2);
     EXPECT_EQ(KeyHitCount(65), 0);
     EXPECT_EQ(KeyHitCount(68), 0);
@@ -49,6 +73,7 @@ TEST_F(InputTest, MouseHitsAreCountedPerButton) {
         seams::PushMouseUp(button);
     }
     seams::PushMouseDown(2);
+    seams::HandleEvents();
     EXPECT_EQ(MouseHitCount(1), 3);
     EXPECT_EQ(MouseHitCount(2), 2);
     EXPECT_EQ(MouseHitCount(3), 1);
@@ -59,23 +84,28 @@ TEST_F(InputTest, MouseHitsAreCountedPerButton) {
 
 TEST_F(InputTest, FlushedButtonReadsUpUntilPressedAgain) {
     seams::PushMouseDown(1);
+    seams::HandleEvents();
     FlushMouseState();
     EXPECT_EQ(IsMouseDown(1), 0);
     EXPECT_EQ(MouseHitCount(1), 0);
     seams::PushMouseMove(5, 5);
+    seams::HandleEvents();
     EXPECT_EQ(IsMouseDown(1), 0);
     seams::PushMouseUp(1);
     seams::PushMouseDown(1);
+    seams::HandleEvents();
     EXPECT_EQ(IsMouseDown(1), 1);
     EXPECT_EQ(MouseHitCount(1), 1);
 }
 
 TEST_F(InputTest, PointerMayLieOutsideTheWindowWhileAButtonIsHeld) {
     seams::PushMouseMove(10, 12);
+    seams::HandleEvents();
     EXPECT_EQ(MouseXPos(), 10);
     EXPECT_EQ(MouseYPos(), 12);
     seams::PushMouseDown(1);
     seams::PushMouseMove(-20, 700);
+    seams::HandleEvents();
     EXPECT_EQ(IsMouseDown(1), 1);
     EXPECT_EQ(MouseXPos(), -20);
     EXPECT_EQ(MouseYPos(), 700);
@@ -90,16 +120,19 @@ TEST_F(InputTest, MovedPointerReadsAtOnce) {
 TEST_F(InputTest, CloseRequestIsReportedOnce) {
     EXPECT_EQ(AppTerminateRequested(), 0);
     seams::PushCloseRequest();
+    seams::HandleEvents();
     EXPECT_EQ(AppTerminateRequested(), 1);
     EXPECT_EQ(AppTerminateRequested(), 0);
 }
 
 TEST_F(InputTest, ResetForgetsPendingEventsAndState) {
     seams::PushKeyDown(32);
+    seams::HandleEvents();
     EXPECT_EQ(IsKeyDown(32), 1);
     seams::PushKeyDown(65);
     seams::PushCloseRequest();
     seams::ResetInput();
+    seams::HandleEvents();
     EXPECT_EQ(IsKeyDown(32), 0);
     EXPECT_EQ(KeyHitCount(32), 0);
     EXPECT_EQ(KeyHitCount(65), 0);

@@ -6,6 +6,7 @@
 
 #include "gamelib/input.h"
 #include "gamelib/timing.h"
+#include "tick_schedule.h"
 #include "window_fixture.h"
 
 using namespace gamelib;
@@ -109,35 +110,110 @@ TEST_F(TimingTest, WaitHandlesTheEventsThatCome) {
     EXPECT_EQ(AppTerminateRequested(), 1);
 }
 
-TEST_F(TimingTest, PushedTicksEndTheWaitAndAllCount) {
-    // A period of 2 s: no real tick comes in the test.
-    const auto timer = TTimer::Create(0.5);
+TEST(TickScheduleTest, TicksComeAtWholePeriodsFromTheStartAndMissedOnesAreSkipped) {
+    const gamelib::detail::TickSchedule schedule{milliseconds(1000), milliseconds(16)};
+    struct Case {
+        nanoseconds now;
+        int64_t ticks;
+        nanoseconds next;
+    };
+    const Case cases[] = {
+        {milliseconds(990), 0, milliseconds(1016)},
+        {milliseconds(1000), 0, milliseconds(1016)},
+        {microseconds(1015999), 0, milliseconds(1016)},
+        {milliseconds(1016), 1, milliseconds(1032)},
+        // Woken late: the next tick keeps to the schedule.
+        {microseconds(1016400), 1, milliseconds(1032)},
+        // Several periods late: the ticks missed are not made up.
+        {milliseconds(1100), 6, milliseconds(1112)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(schedule.TicksBy(c.now), c.ticks) << c.now.count();
+        EXPECT_EQ(schedule.NextTickAfter(c.now), c.next) << c.now.count();
+    }
+}
+
+class ControlledTimingTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        seams::ControlFrameClock(milliseconds(5000));
+    }
+    static nanoseconds Now() { return seams::FrameClockNow(); }
+};
+
+TEST_F(ControlledTimingTest, EachWaitEndsAtTheNextTickAndAnOverrunAtTheOneAfterIt) {
+    const auto timer = TTimer::Create(60.0);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->Wait(), 1);
+    EXPECT_EQ(Now(), milliseconds(5016));
+    EXPECT_EQ(timer->Wait(), 1);
+    EXPECT_EQ(Now(), milliseconds(5032));
+    // A pass of 40 ms overruns the ticks at 5048 and 5064: the wait ends at 5080, not at once,
+    // and the next one a whole period later.
+    seams::AdvanceFrameClock(milliseconds(40));
+    EXPECT_EQ(timer->Wait(), 3);
+    EXPECT_EQ(Now(), milliseconds(5080));
+    EXPECT_EQ(timer->Wait(), 1);
+    EXPECT_EQ(Now(), milliseconds(5096));
+}
+
+TEST_F(ControlledTimingTest, ATickQueuedBeforeTheWaitCountsButDoesNotEndIt) {
+    const auto timer = TTimer::Create(60.0);
     ASSERT_NE(timer, nullptr);
     seams::PushTimerTick();
-    seams::PushTimerTick();
+    seams::PushKeyDown(37);
     EXPECT_EQ(timer->Wait(), 2);
+    EXPECT_EQ(Now(), milliseconds(5016));
+    EXPECT_EQ(KeyHitCount(37), 1);
+}
+
+TEST_F(TimingTest, AWaitThatHadItsTickEndsWithTheNextNewEvent) {
+    // A period of 100 s: no real tick comes in the test.
+    const auto timer = TTimer::Create(0.01);
+    ASSERT_NE(timer, nullptr);
     seams::PushTimerTick();
-    EXPECT_EQ(timer->Wait(), 1);
+    std::thread presser([] {
+        std::this_thread::sleep_for(milliseconds(50));
+        seams::PushKeyDown(37);
+    });
+    const int ticks = timer->Wait();
+    presser.join();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(IsKeyDown(37), 1);
 }
 
-TEST_F(TimingTest, ScheduledFlipsComeOnePeriodApart) {
+TEST_F(TimingTest, ATickPushedDuringTheWaitEndsIt) {
+    const auto timer = TTimer::Create(0.01);
+    ASSERT_NE(timer, nullptr);
+    std::thread ticker([] {
+        std::this_thread::sleep_for(milliseconds(20));
+        seams::PushTimerTick();
+    });
+    const int ticks = timer->Wait();
+    ticker.join();
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(ControlledTimingTest, ScheduledFlipsSleepToTheirSlotAndALateOneStartsTheScheduleAgain) {
     ASSERT_EQ(OpenGraphics(Width, Height, 0, 20, 0), 1);
-    const auto opened = steady_clock::now();
     FlipBuffers(-1);
-    const auto first = steady_clock::now();
+    EXPECT_EQ(Now(), milliseconds(5050));
     FlipBuffers(-1);
-    const auto second = steady_clock::now();
-    // Slots at 50 and 100 ms after opening, however long presenting takes.
-    EXPECT_GE(first - opened, milliseconds(45));
-    EXPECT_GE(second - opened, milliseconds(95));
+    EXPECT_EQ(Now(), milliseconds(5100));
+    seams::AdvanceFrameClock(milliseconds(130));
+    FlipBuffers(-1);
+    EXPECT_EQ(Now(), milliseconds(5230));
+    FlipBuffers(-1);
+    EXPECT_EQ(Now(), milliseconds(5280));
 }
 
-TEST(EndProgramTest, ClosesTheWindowAndExitsWithZero) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            OpenGraphics(64, 48, 0, 60, 0);
-            EndProgram();
-        },
-        ::testing::ExitedWithCode(0), "");
+TEST_F(ControlledTimingTest, ImmediateFlipsNeverSleep) {
+    ASSERT_EQ(OpenGraphics(Width, Height, 0, 20, 0), 1);
+    for (int i = 0; i < 3; ++i) {
+        FlipBuffers(0);
+    }
+    EXPECT_EQ(Now(), milliseconds(5000));
+    FlipBuffers(-1);
+    EXPECT_EQ(Now(), milliseconds(5050));
 }

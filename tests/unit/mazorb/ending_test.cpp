@@ -1,6 +1,4 @@
-// How the game ends: Escape or a close request after a pass, or no window at start-up.
-#include <cstdlib>
-
+// How the game ends: Escape or a close request after a pass.
 #include "gamelib/input.h"
 #include "mazorb_fixture.h"
 
@@ -39,16 +37,6 @@ TEST_F(MazorbEndingDeathTest, EscapeIsLookedAtOnceAndTheCloseRequestOnlyWithoutI
     EXPECT_TRUE(EndRequested());
     EXPECT_EQ(gamelib::AppTerminateRequested(), 1);
     EXPECT_FALSE(EndRequested());
-}
-
-TEST(MazorbStartupDeathTest, WithoutAWindowTheGameEndsWithAMessageAndExitCode1) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("SDL_VIDEODRIVER", "none-such", 1);
-            Startup();
-        },
-        ::testing::ExitedWithCode(1), "^mazorb: cannot open the window\n$");
 }
 
 } // namespace

@@ -40,10 +40,12 @@ TEST_F(ExitTest, EscapeOrCloseEndsAndEscapeLeavesTheCloseRequestUnread) {
     gamelib::testing::PushKeyDown(27);
     gamelib::testing::PushKeyUp(27);
     gamelib::testing::PushCloseRequest();
+    gamelib::testing::HandleEvents();
     EXPECT_TRUE(ExitRequested());
     EXPECT_EQ(gamelib::AppTerminateRequested(), 1);
 
     gamelib::testing::PushCloseRequest();
+    gamelib::testing::HandleEvents();
     EXPECT_TRUE(ExitRequested());
     EXPECT_FALSE(ExitRequested());
 }
@@ -92,6 +94,7 @@ class PresentPassTest : public GameTest {};
 
 // The real frame timer ends the wait within one period; nothing here depends on which tick.
 TEST_F(PresentPassTest, ShowsTheFrameClearsTheBufferAndTakesUpEventsThatCameBefore) {
+    gamelib::testing::KeepPresentedFrames();
     Pass();
     std::vector<uint32_t> frame;
     for (int y = 0; y < 640; y += 7) {

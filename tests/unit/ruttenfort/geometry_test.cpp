@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -86,6 +87,41 @@ TEST_F(DrawEllipseTest, OutlineLeavesTheMiddleEmptyAndFilledCoversIt) {
     DrawEllipse(100, 100, 300, 300, 1);
     EXPECT_EQ(Pixel(250, 250), 0xFFFFFFu);
     EXPECT_EQ(Pixel(110, 110), 0u); // the box's corner lies outside the ellipse
+}
+
+// The outline's points lie half a pixel right of and below the ellipse's own, so it shares the
+// filled oval's left and top pixels and lies just outside its right and bottom ones.
+TEST_F(DrawEllipseTest, OutlineLiesOnTheBorderOfTheFilledOvalOfItsBox) {
+    struct Extent {
+        int left = 640, top = 640, right = -1, bottom = -1;
+    };
+    const auto whiteExtent = [] {
+        Extent e;
+        for (int y = 0; y < 640; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                if (Pixel(x, y) == 0xFFFFFFu) {
+                    e = {std::min(e.left, x), std::min(e.top, y), std::max(e.right, x),
+                         std::max(e.bottom, y)};
+                }
+            }
+        }
+        return e;
+    };
+    for (const float box : {20.0f, 300.0f}) {
+        SCOPED_TRACE(box);
+        gamelib::ClearScreen();
+        DrawEllipse(10, 10, box, box, 1);
+        const Extent filled = whiteExtent();
+        gamelib::ClearScreen();
+        DrawEllipse(10, 10, box, box, 0);
+        const Extent outline = whiteExtent();
+        EXPECT_EQ(filled.left, 10);
+        EXPECT_EQ(filled.right, 9 + static_cast<int>(box));
+        EXPECT_EQ(outline.left, filled.left);
+        EXPECT_EQ(outline.top, filled.top);
+        EXPECT_EQ(outline.right, filled.right + 1);
+        EXPECT_EQ(outline.bottom, filled.bottom + 1);
+    }
 }
 
 } // namespace

@@ -25,6 +25,7 @@ void Hold(const std::vector<int>& keys) {
     for (int key : keys) {
         gamelib::testing::PushKeyDown(key);
     }
+    gamelib::testing::HandleEvents();
 }
 
 TEST_F(PlayerTest, FirstShotComesStrictlyAfterTwoHundredMilliseconds) {

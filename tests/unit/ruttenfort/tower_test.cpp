@@ -254,6 +254,7 @@ TEST_F(TowerTest, DeleteOverATowerSellsItForHalfItsPrice) {
         NewGame(kStartClock);
         auto tower = AddTower(5, 12, c.kind);
         gamelib::testing::PushKeyDown(kDeleteKey);
+        gamelib::testing::HandleEvents();
         CurMouseX = 160;
         CurMouseY = 416;
         tower->Update();
