@@ -5,12 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGAMES_BENCH=ON -DGAMES_TESTS=OFF >/dev/null
-make -C build-bench -j "$(nproc)" bench_ruttenfort bench_mazorb bench_furrowdale >/dev/null
+make -C build-bench -j "$(nproc)" bench_ruttenfort bench_mazorb bench_furrowdale bench_timer >/dev/null
 
 export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-for program in bench_ruttenfort bench_mazorb bench_furrowdale; do
+for program in bench_ruttenfort bench_mazorb bench_furrowdale bench_timer; do
   build-bench/bin/$program --benchmark_out="$results/$program.json" \
     --benchmark_out_format=json "$@" >/dev/null 2>&1
 done
@@ -30,6 +30,8 @@ for path in sys.argv[1:]:
             per_op = f"{seconds * 1e3:.3f} ms" if seconds >= 1e-4 else f"{seconds * 1e9:.1f} ns"
             tick = b.get("tick_fraction")
             extra = f"{b['items_per_second']:.3g} days/s" if "items_per_second" in b else ""
+            if "passes_per_second" in b:
+                extra = f"{b['passes_per_second']:.2f} passes/s"
             rows.append((b["name"], per_op, f"{tick:.3f}" if tick is not None else "-", extra))
 header = ("benchmark", "time per op", "fraction of tick", "")
 widths = [max(len(r[i]) for r in rows + [header]) for i in range(4)]

@@ -58,6 +58,25 @@ TEST_F(ImageTest, ImageIsTintedScaledAndCentredWhenAsked) {
                                           "........\n");
 }
 
+// Unscaled at full alpha, opaque rows are copied and mixed ones blended: both take the tint.
+TEST_F(ImageTest, UnscaledOpaqueImageIsTintedInItsOpaqueAndItsMixedRows) {
+    DrawFilledRect(0, 0, 2, 1);
+    DrawFilledRect(0, 1, 1, 1);
+    ImageRef image = CreateBlankImage(2, 2, 1, -1);
+    GrabImageFromBackBuffer(image, 0, 0, 0);
+    for (int blendMode : {0, 3}) {
+        SCOPED_TRACE(blendMode);
+        ClearTo(0, 0, 255);
+        SetBlendMode(blendMode);
+        SetDrawColor(255, 128, 0);
+        DrawImageAt(image, 0, 0, 0);
+        EXPECT_EQ(seams::ReadPixel(0, 0), 0xFF8000u);
+        EXPECT_EQ(seams::ReadPixel(1, 0), 0xFF8000u);
+        EXPECT_EQ(seams::ReadPixel(0, 1), 0xFF8000u);
+        EXPECT_EQ(seams::ReadPixel(1, 1), Blue);
+    }
+}
+
 TEST_F(ImageTest, BlendedImageTakesTheAlpha) {
     ImageRef image = GrabSquare();
     ClearTo(0, 0, 255);
