@@ -29,9 +29,8 @@ std::unique_ptr<TTimer> TTimer::Create(double hertz) {
     return std::unique_ptr<TTimer>(new TTimer(static_cast<int>(period), detail::FrameClockNow()));
 }
 
-int TTimer::TicksSinceWait() const {
-    const int64_t scheduled =
-        ScheduleOf(start_, periodMs_).TicksBy(detail::FrameClockNow()) - ticksAtWait_;
+int TTimer::TicksSinceWait(std::chrono::nanoseconds now) const {
+    const int64_t scheduled = ScheduleOf(start_, periodMs_).TicksBy(now) - ticksAtWait_;
     return static_cast<int>(scheduled) +
            static_cast<int>(detail::PushedTicksTaken() - pushedTicksAtWait_);
 }
@@ -45,14 +44,13 @@ int TTimer::Wait() {
         if (detail::WaitForEvent(event, schedule.NextTickAfter(detail::FrameClockNow()))) {
             detail::HandleEvent(event);
         }
-    } while (TicksSinceWait() == 0);
+    } while (TicksSinceWait(detail::FrameClockNow()) == 0);
     detail::HandlePendingEvents();
-    const int64_t ticks = schedule.TicksBy(detail::FrameClockNow());
-    const uint32_t pushed = detail::PushedTicksTaken();
-    const int came =
-        static_cast<int>(ticks - ticksAtWait_) + static_cast<int>(pushed - pushedTicksAtWait_);
-    ticksAtWait_ = ticks;
-    pushedTicksAtWait_ = pushed;
+    // One reading of the clock both counts the ticks and marks where the next wait counts from.
+    const std::chrono::nanoseconds now = detail::FrameClockNow();
+    const int came = TicksSinceWait(now);
+    ticksAtWait_ = schedule.TicksBy(now);
+    pushedTicksAtWait_ = detail::PushedTicksTaken();
     return came;
 }
 

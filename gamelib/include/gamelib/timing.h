@@ -25,7 +25,7 @@ class TTimer {
 
   private:
     TTimer(int periodMs, std::chrono::nanoseconds start);
-    int TicksSinceWait() const;
+    int TicksSinceWait(std::chrono::nanoseconds now) const;
 
     int periodMs_;
     std::chrono::nanoseconds start_;
