@@ -1,6 +1,7 @@
 #include "display.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -36,6 +37,15 @@ std::string DisplayDrivers() {
     return drivers;
 }
 
+std::string DisplayNamed() {
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (IsSet(variable)) {
+            return std::string(variable) + "=" + std::getenv(variable);
+        }
+    }
+    return "of SDL's choice";
+}
+
 std::string Cause() {
     if (IsSet("SDL_VIDEODRIVER")) {
         return std::string("cannot open a window with SDL_VIDEODRIVER=") +
@@ -45,10 +55,36 @@ std::string Cause() {
         return "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset): start it "
                "from a desktop session, or set DISPLAY to a running X server";
     }
-    const char* variable = IsSet("DISPLAY") ? "DISPLAY" : "WAYLAND_DISPLAY";
-    return std::string("cannot open a window on the display ") + variable + "=" +
-           std::getenv(variable) + ": check that it runs and that this user may use it (" +
-           SDL_GetError() + ")";
+    return "cannot open a window on the display " + DisplayNamed() +
+           ": check that it runs and that this user may use it (" + SDL_GetError() + ")";
+}
+
+// Bits a pixel of the window as its display has them, where SDL knows no pixel format for it.
+int WindowDepth(SDL_Window* window) {
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    if (format != SDL_PIXELFORMAT_UNKNOWN) {
+        return SDL_BITSPERPIXEL(format);
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    XWindowAttributes attributes;
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11 &&
+        XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0) {
+        return attributes.depth;
+    }
+    return 0;
+}
+
+std::string DepthCause(SDL_Window* window) {
+    const std::string where = "cannot draw on the display " + DisplayNamed();
+    const int depth = WindowDepth(window);
+    if (depth == 0) {
+        const std::string error = SDL_GetError();
+        return where + ": its pixel format is unknown, and nothing can show another (" + error +
+               ")";
+    }
+    return where + ": its depth of " + std::to_string(depth) +
+           " bits a pixel cannot be drawn on (16, 24 and 30 can)";
 }
 
 } // namespace
@@ -60,12 +96,27 @@ bool StartVideo() {
     if (!IsSet("SDL_VIDEODRIVER")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
     }
+    // SDL prefers an X display's DirectColor visual, and loads it with a colour ramp of its own
+    // that shifts colours (black shows as dark purple at 16 bits); TrueColor shows them as drawn.
+    setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
     return StartSdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void FailToOpenWindow() {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, Cause().c_str());
+namespace {
+
+[[noreturn]] void Fail(const std::string& cause) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, cause.c_str());
     std::exit(1);
+}
+
+} // namespace
+
+void FailToOpenWindow() {
+    Fail(Cause());
+}
+
+void FailToDrawOn(SDL_Window* window) {
+    Fail(DepthCause(window));
 }
 
 } // namespace gamelib::detail

@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "back_buffer.h"
+
 namespace gamelib::detail {
 
 struct Screen {
     SDL_Window* window = nullptr;
-    // A software renderer that draws straight into the window's surface, which is the back
-    // buffer: showing a frame costs no copy. It keeps its content until cleared.
+    BackBuffer backBuffer;
+    // A software renderer that draws on the back buffer. It keeps its content until cleared.
     SDL_Renderer* renderer = nullptr;
-    // The pixel format of the window's surface.
+    // The pixel format of the back buffer.
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     int width = 0;
     int height = 0;
@@ -31,11 +33,13 @@ void CloseScreen();
 // Shows the frame last shown once more, where the window was covered. A frame drawn since is
 // not shown before it is presented: the next FlipBuffers paints the whole window.
 void ShowFrameAgain();
+// Takes the window's new surface after a window manager changed its size, keeping what is drawn.
+void FollowWindowSize();
 // 0xAARRGGBB pixels of a back-buffer area, row by row; black where the area leaves the buffer.
 std::vector<uint32_t> ReadBackBuffer(const SDL_Rect& area);
 // From now on FlipBuffers keeps a copy of each frame it shows, for ReadShownPixel.
 void KeepShownFrames();
-// 0xRRGGBB of a pixel of the frame last shown since KeepShownFrames; black outside it.
+// 0xRRGGBB of a pixel of the window as last shown since KeepShownFrames; black outside it.
 uint32_t ReadShownPixel(int x, int y);
 
 } // namespace gamelib::detail

@@ -40,6 +40,12 @@ void HandleEvent(const SDL_Event& event) {
         ++pushedTicks;
         return;
     }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        // A window manager may resize any window; it gets a new surface that shows nothing yet.
+        FollowWindowSize();
+        ShowFrameAgain();
+        return;
+    }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         // Without a compositor an uncovered window shows what covered it until it is painted.
         ShowFrameAgain();

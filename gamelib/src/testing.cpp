@@ -120,6 +120,12 @@ void UseRealFrameClock() {
     detail::UseRealFrameClock();
 }
 
+void ResizeWindow(int width, int height) {
+    if (detail::Screen* screen = detail::CurrentScreen()) {
+        SDL_SetWindowSize(screen->window, width, height);
+    }
+}
+
 void HandleEvents() {
     detail::HandlePendingEvents();
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 #include "display.h"
 #include "draw_state.h"
@@ -17,30 +18,44 @@ String ApplicationTitle;
 namespace detail {
 namespace {
 
-Screen screen;
-bool screenOpen = false;
+// Made in place: the back buffer stays where the renderer was given it.
+std::unique_ptr<Screen> screen;
 unsigned generation = 0;
 // The next presentation slot of FlipBuffers(-1).
 FrameTime nextSlot{};
-// A copy of each frame shown, kept for tests only.
+// A copy of the window as last shown, kept for tests only.
 bool keepShownFrames = false;
 std::vector<uint32_t> shownFrame;
+int shownWidth = 0;
 
 bool CreateScreen(int width, int height, int hertz) {
-    // The window's surface is the operating system's own frame buffer: by default SDL would put
-    // an OpenGL texture in between, which without a graphics card is a second software renderer
-    // that costs more than the game. The environment may still ask otherwise.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    Screen made{nullptr, nullptr, SDL_PIXELFORMAT_UNKNOWN, width, height, hertz, true};
-    made.window = SDL_CreateWindow(ApplicationTitle.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
-    if (made.window != nullptr) {
-        made.renderer = SDL_CreateRenderer(made.window, -1, SDL_RENDERER_SOFTWARE);
-        made.format = SDL_GetWindowPixelFormat(made.window);
+    screen = std::make_unique<Screen>();
+    screen->width = width;
+    screen->height = height;
+    screen->hertz = hertz;
+    // Shown once it can be drawn on: showing frames through a texture makes SDL replace the
+    // window by one that suits the texture's renderer.
+    screen->window = SDL_CreateWindow(ApplicationTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_HIDDEN);
+    if (screen->window == nullptr) {
+        return false;
     }
-    screen = made;
-    screenOpen = made.renderer != nullptr;
-    return screenOpen;
+    if (!screen->backBuffer.Attach(screen->window, width, height)) {
+        FailToDrawOn(screen->window);
+    }
+    screen->format = screen->backBuffer.Surface()->format->format;
+    screen->renderer = SDL_CreateSoftwareRenderer(screen->backBuffer.Surface());
+    SDL_ShowWindow(screen->window);
+    return screen->renderer != nullptr;
+}
+
+void Present() {
+    SDL_RenderFlush(screen->renderer);
+    screen->backBuffer.Present();
+    screen->holdsShownFrame = true;
+    if (keepShownFrames) {
+        shownFrame = screen->backBuffer.WindowPixels(shownWidth);
+    }
 }
 
 FrameTime PresentationPeriod(int hertz) {
@@ -64,15 +79,16 @@ void WaitForPresentationSlot(int hertz) {
 } // namespace
 
 Screen* CurrentScreen() {
-    return screenOpen ? &screen : nullptr;
+    return screen != nullptr && screen->renderer != nullptr ? screen.get() : nullptr;
 }
 
 SDL_Renderer* DrawingRenderer() {
-    if (!screenOpen) {
+    Screen* open = CurrentScreen();
+    if (open == nullptr) {
         return nullptr;
     }
-    screen.holdsShownFrame = false;
-    return screen.renderer;
+    open->holdsShownFrame = false;
+    return open->renderer;
 }
 
 unsigned RendererGeneration() {
@@ -80,34 +96,43 @@ unsigned RendererGeneration() {
 }
 
 void CloseScreen() {
-    if (screen.renderer != nullptr) {
-        SDL_DestroyRenderer(screen.renderer);
+    if (screen != nullptr && screen->renderer != nullptr) {
+        SDL_DestroyRenderer(screen->renderer);
     }
-    if (screen.window != nullptr) {
-        SDL_DestroyWindow(screen.window);
+    if (screen != nullptr && screen->window != nullptr) {
+        SDL_DestroyWindow(screen->window);
     }
-    screen = Screen{};
-    screenOpen = false;
+    screen.reset();
     shownFrame.clear();
+    shownWidth = 0;
     ++generation;
 }
 
 void ShowFrameAgain() {
-    if (screenOpen && screen.holdsShownFrame) {
-        SDL_RenderPresent(screen.renderer);
+    if (CurrentScreen() != nullptr && screen->holdsShownFrame) {
+        Present();
+    }
+}
+
+void FollowWindowSize() {
+    if (CurrentScreen() != nullptr) {
+        screen->backBuffer.FollowWindowSize();
     }
 }
 
 std::vector<uint32_t> ReadBackBuffer(const SDL_Rect& area) {
     std::vector<uint32_t> pixels(static_cast<size_t>(std::max(area.w, 0)) * std::max(area.h, 0));
-    const SDL_Rect bounds{0, 0, screen.width, screen.height};
+    if (CurrentScreen() == nullptr) {
+        return pixels;
+    }
+    const SDL_Rect bounds{0, 0, screen->width, screen->height};
     SDL_Rect inside;
-    if (!screenOpen || SDL_IntersectRect(&area, &bounds, &inside) == SDL_FALSE) {
+    if (SDL_IntersectRect(&area, &bounds, &inside) == SDL_FALSE) {
         return pixels;
     }
     std::vector<uint32_t> read(static_cast<size_t>(inside.w) * inside.h);
     const int pitch = inside.w * static_cast<int>(sizeof(uint32_t));
-    if (SDL_RenderReadPixels(screen.renderer, &inside, SDL_PIXELFORMAT_ARGB8888, read.data(),
+    if (SDL_RenderReadPixels(screen->renderer, &inside, SDL_PIXELFORMAT_ARGB8888, read.data(),
                              pitch) != 0) {
         return pixels;
     }
@@ -125,11 +150,11 @@ void KeepShownFrames() {
 }
 
 uint32_t ReadShownPixel(int x, int y) {
-    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height ||
-        shownFrame.size() != static_cast<size_t>(screen.width) * screen.height) {
+    const size_t at = static_cast<size_t>(y) * shownWidth + x;
+    if (x < 0 || y < 0 || x >= shownWidth || at >= shownFrame.size()) {
         return 0;
     }
-    return shownFrame[static_cast<size_t>(y) * screen.width + x] & 0xFFFFFF;
+    return shownFrame[at] & 0xFFFFFF;
 }
 
 } // namespace detail
@@ -159,11 +184,7 @@ void FlipBuffers(int sync) {
     if (sync == -1) {
         detail::WaitForPresentationSlot(screen->hertz);
     }
-    if (detail::keepShownFrames) {
-        detail::shownFrame = detail::ReadBackBuffer({0, 0, screen->width, screen->height});
-    }
-    SDL_RenderPresent(screen->renderer);
-    screen->holdsShownFrame = true;
+    detail::Present();
 }
 
 void EndProgram() {

@@ -34,6 +34,9 @@ void PushCloseRequest();
 // the real period; one pushed before the wait counts for it, but the wait still waits for a new
 // event.
 void PushTimerTick();
+// Resizes the window as a window manager may, whatever size the game opened it at; the library
+// takes the size change up at its next event handling.
+void ResizeWindow(int width, int height);
 // Handles every event waiting in the queue now.
 void HandleEvents();
 // Forgets every key, button, hit count, pointer position and close request.
@@ -45,9 +48,10 @@ void SetInputEndHandler(void (*handler)());
 
 // 0xRRGGBB of a back-buffer pixel.
 uint32_t ReadPixel(int x, int y);
-// From now on FlipBuffers keeps a copy of each frame it presents, for ReadPresentedPixel.
+// From now on each presentation keeps a copy of the whole window, for ReadPresentedPixel.
 void KeepPresentedFrames();
-// 0xRRGGBB of a pixel of the frame last presented since KeepPresentedFrames; black outside it.
+// 0xRRGGBB of a pixel of the window as last presented since KeepPresentedFrames; black outside
+// it.
 uint32_t ReadPresentedPixel(int x, int y);
 // 0xAARRGGBB of an image pixel.
 uint32_t ReadImagePixel(const ImageRef& image, int x, int y);
