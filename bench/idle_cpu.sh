@@ -19,4 +19,5 @@ if [ -z "${DISPLAY:-}" ]; then
   read -r -t 20 number <&"$fd"
   export DISPLAY=":$number"
 fi
+export GAMES_TEST_ON_DISPLAY=1
 /usr/bin/python3 bench/idle_cpu.py build-bench/bin "$seconds"

@@ -14,12 +14,19 @@ import Xlib.error
 from Xlib import X, display, protocol
 
 
-def _start_xvfb():
+# Set to 1 to watch the tests on the display that DISPLAY names; by default each test runs in an X
+# server of its own, so that tests run side by side never share windows, keys or focus.
+WATCH_VARIABLE = "GAMES_TEST_ON_DISPLAY"
+
+
+def start_xvfb(depth=24, size="1280x1024"):
+    """Starts an X server of this process's own and returns its display name; it ends with the
+    process."""
     read_fd, write_fd = os.pipe()
     server = subprocess.Popen(
         # -noreset: a client connecting while the last one leaves must not meet a server reset.
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-         "-noreset"],
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{size}x{depth}", "-nolisten",
+         "tcp", "-noreset"],
         pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_fd)
     with os.fdopen(read_fd) as pipe:
@@ -27,26 +34,43 @@ def _start_xvfb():
     if not number:
         raise RuntimeError("Xvfb did not start")
     atexit.register(server.terminate)
-    os.environ["DISPLAY"] = ":" + number
+    return ":" + number
+
+
+_own_display = None
 
 
 def ensure_display():
-    if not os.environ.get("DISPLAY"):
-        _start_xvfb()
+    """Points DISPLAY at this process's own X server, started on first use, unless the tests are
+    to be watched on the current display."""
+    global _own_display
+    if os.environ.get(WATCH_VARIABLE) == "1" and os.environ.get("DISPLAY"):
+        return os.environ["DISPLAY"]
+    if _own_display is None:
+        _own_display = start_xvfb()
+    os.environ["DISPLAY"] = _own_display
+    return _own_display
 
 
 class Image:
-    """A screenshot in client coordinates."""
+    """A screenshot in client coordinates, read as 8-bit (r, g, b): a ZPixmap of any depth whose
+    pixels hold red, green and blue in bit fields, each field's value looked up in its table."""
 
-    def __init__(self, width, height, bgrx):
+    def __init__(self, width, height, data, bits_per_pixel, masks, tables):
         self.width = width
         self.height = height
-        self._data = bgrx
+        self._data = data
+        self._step = bits_per_pixel // 8
+        self._stride = -(-width * self._step // 4) * 4
+        self._fields = [(mask, (mask & -mask).bit_length() - 1, table)
+                        for mask, table in zip(masks, tables)]
+        # Bits of red, green and blue that the window's pixels have.
+        self.channel_bits = [(len(table) - 1).bit_length() for table in tables]
 
     def pixel(self, x, y):
-        i = (y * self.width + x) * 4
-        b, g, r = self._data[i], self._data[i + 1], self._data[i + 2]
-        return (r, g, b)
+        at = y * self._stride + x * self._step
+        value = int.from_bytes(self._data[at:at + self._step], "little")
+        return tuple(table[(value & mask) >> shift] for mask, shift, table in self._fields)
 
     def count(self, colour, box=None):
         """Pixels of exactly this colour, in the whole image or in (x0, y0, x1, y1)."""
@@ -73,14 +97,16 @@ class Image:
 class Game:
     """One run of a game binary in its own window."""
 
-    def __init__(self, bindir, name, args=()):
-        ensure_display()
+    def __init__(self, bindir, name, args=(), display_name=None):
+        display_name = display_name or ensure_display()
         self.name = name
+        self.display_name = display_name
         self.output = tempfile.TemporaryFile()
         self.process = subprocess.Popen([os.path.join(bindir, name), *args],
-                                        stdin=subprocess.DEVNULL,
-                                        stdout=self.output, stderr=subprocess.STDOUT)
-        self.display = display.Display()
+                                        stdin=subprocess.DEVNULL, stdout=self.output,
+                                        stderr=subprocess.STDOUT,
+                                        env={**os.environ, "DISPLAY": display_name})
+        self.display = display.Display(display_name)
         self.window = None
 
     def __enter__(self):
@@ -143,10 +169,75 @@ class Game:
         geometry = self.window.get_geometry()
         return (geometry.width, geometry.height)
 
+    def resize(self, width, height):
+        """What a tiling window manager does to any window, whatever its size hints say."""
+        self.window.configure(width=width, height=height)
+        self.display.sync()
+        deadline = time.time() + 5
+        while self.client_size() != (width, height):
+            if time.time() > deadline:
+                raise AssertionError(f"the window did not take the size {width} x {height}")
+            time.sleep(0.05)
+
+    def cover_and_uncover(self):
+        """Maps a green window over the game's window until the screen shows it, then takes it
+        away."""
+        root = self.display.screen().root
+        origin = root.translate_coords(self.window, 0, 0)
+        width, height = self.client_size()
+        green = self.display.screen().default_colormap.alloc_color(0, 65535, 0).pixel
+        cover = root.create_window(origin.x, origin.y, width, height, 0, X.CopyFromParent,
+                                   background_pixel=green, override_redirect=True)
+        cover.map()
+        self.display.sync()
+        deadline = time.time() + 5
+        while self._root_pixel(origin.x + width // 2, origin.y + height // 2) != (0, 255, 0):
+            if time.time() > deadline:
+                raise AssertionError("the covering window did not appear")
+            time.sleep(0.1)
+        cover.unmap()
+        cover.destroy()
+        self.display.sync()
+
     def screenshot(self):
         width, height = self.client_size()
-        raw = self.window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
-        return Image(width, height, raw.data)
+        attributes = self.window.get_attributes()
+        return self._image(self.window, (0, 0, width, height),
+                           self._visual_by_id(attributes.visual), attributes.colormap)
+
+    def _root_pixel(self, x, y):
+        """A pixel as the screen shows it, whichever window covers it."""
+        screen = self.display.screen()
+        visual = self._visual_by_id(screen.root_visual)
+        return self._image(screen.root, (x, y, 1, 1), visual, screen.default_colormap).pixel(0, 0)
+
+    def _image(self, drawable, box, visual, colormap):
+        raw = drawable.get_image(*box, X.ZPixmap, 0xFFFFFFFF)
+        bits = next(f.bits_per_pixel for f in self.display.display.info.pixmap_formats
+                    if f.depth == raw.depth)
+        masks = (visual.red_mask, visual.green_mask, visual.blue_mask)
+        return Image(box[2], box[3], raw.data, bits, masks,
+                     [self._colour_table(visual, colormap, mask, i) for i, mask in enumerate(masks)])
+
+    def _colour_table(self, visual, colormap, mask, channel):
+        """8-bit values of one channel's field values, as the display shows them: a DirectColor
+        visual looks each up in the window's colour map, a TrueColor one scales it."""
+        shift = (mask & -mask).bit_length() - 1
+        top = mask >> shift
+        if visual.visual_class != X.DirectColor:
+            return [(v * 510 + top) // (2 * top) for v in range(top + 1)]
+        colours = colormap.query_colors([v << shift for v in range(top + 1)])
+        return [(c.red, c.green, c.blue)[channel] >> 8 for c in colours]
+
+    def _visual(self, window):
+        return self._visual_by_id(window.get_attributes().visual)
+
+    def _visual_by_id(self, visual_id):
+        for depth in self.display.screen().allowed_depths:
+            for visual in depth.visuals:
+                if visual.visual_id == visual_id:
+                    return visual
+        raise AssertionError(f"the visual {visual_id:#x} is not on the screen")
 
     def wait_for(self, predicate, timeout=20, interval=0.1):
         """Polls screenshots until predicate(image) holds; returns that image."""
@@ -162,7 +253,8 @@ class Game:
     # Input
 
     def _xdotool(self, *args):
-        subprocess.run(["xdotool", *args], check=True)
+        subprocess.run(["xdotool", *args], check=True,
+                       env={**os.environ, "DISPLAY": self.display_name})
 
     def key(self, name):
         self._xdotool("key", name)

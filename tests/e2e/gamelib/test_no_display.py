@@ -7,6 +7,8 @@ import sys
 from xharness import check
 
 GAMES = ["ruttenfort", "mazorb"]
+# The exit code that CTest counts as a skipped test.
+SKIPPED = 77
 LINE = ("{}: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset): start it "
         "from a desktop session, or set DISPLAY to a running X server\n")
 
@@ -14,7 +16,7 @@ LINE = ("{}: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are uns
 def main():
     if os.path.exists("/dev/dri"):
         print("skipped: a graphics device here may serve as a display")
-        return
+        sys.exit(SKIPPED)
     environment = {k: v for k, v in os.environ.items()
                    if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
     for game in GAMES:

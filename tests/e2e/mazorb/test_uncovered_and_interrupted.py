@@ -7,32 +7,10 @@ import time
 
 import xharness
 from xharness import check
-from Xlib import X
 
 from screen import FINAL_SCORE, GAME_OVER, WHITE, YELLOW, text_box
 
 GREEN = (0, 255, 0)
-
-
-def cover_and_uncover(g):
-    """Maps a green window over the game's window until the screen shows it, then takes it
-    away."""
-    root = g.display.screen().root
-    origin = g.window.translate_coords(root, 0, 0)
-    width, height = g.client_size()
-    green = g.display.screen().default_colormap.alloc_color(0, 65535, 0).pixel
-    cover = root.create_window(-origin.x, -origin.y, width, height, 0, X.CopyFromParent,
-                               background_pixel=green, override_redirect=True)
-    cover.map()
-    g.display.sync()
-    deadline = time.time() + 5
-    while root.get_image(-origin.x + 400, -origin.y + 200, 1, 1, X.ZPixmap,
-                         0xFFFFFFFF).data[:3] != bytes([0, 255, 0]):
-        check(time.time() < deadline, "the covering window did not appear")
-        time.sleep(0.1)
-    cover.unmap()
-    cover.destroy()
-    g.display.sync()
 
 
 with xharness.Game(sys.argv[1], "mazorb") as g:
@@ -42,7 +20,7 @@ with xharness.Game(sys.argv[1], "mazorb") as g:
                        and img.count(YELLOW) == 0, timeout=30)
     g.key_up("Left")
 
-    cover_and_uncover(g)
+    g.cover_and_uncover()
     time.sleep(1.0)
     img = g.screenshot()
     check(img.count(GREEN) == 0, "the covering window's pixels stayed on the game-over screen",

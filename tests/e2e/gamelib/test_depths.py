@@ -1,0 +1,86 @@
+"""Both window games on X displays of depth 16, 24 and 30, as desktops have them: each opens and
+draws the same frame as on 24 bits, within what the display's bits a channel can show. On a
+display that nothing can draw on (depth 8), each ends at once with one line that names the depth,
+and exit code 1."""
+import os
+import subprocess
+import sys
+import time
+
+import xharness
+from xharness import check
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "mazorb"))
+from screen import SCORE_LINE, WHITE, YELLOW, dots_shown, text_box  # noqa: E402
+
+BLACK = (0, 0, 0)
+DEPTHS = (16, 24, 30)
+
+
+def start_screen(bindir, depth):
+    """ruttenfort's frame before Enter, which stands still once the player has landed."""
+    with xharness.Game(bindir, "ruttenfort", display_name=xharness.start_xvfb(depth)) as g:
+        g.wait_window("Ruttenfort!")
+        time.sleep(1.0)
+        img = g.wait_for(lambda shot: shot.count(WHITE, (240, 40, 400, 56)) > 50)
+        g.key("Escape")
+        check(g.wait_exit() == 0, f"Escape at depth {depth} did not end ruttenfort with 0")
+        return img
+
+
+def differences(img, reference):
+    """Pixels further from the reference than the image's bits a channel explain."""
+    tolerances = [(1 << (8 - bits)) - 1 if bits < 8 else 0 for bits in img.channel_bits]
+    return [(x, y) for y in range(reference.height) for x in range(reference.width)
+            if any(abs(a - b) > t for a, b, t in
+                   zip(img.pixel(x, y), reference.pixel(x, y), tolerances))]
+
+
+def check_ruttenfort(bindir):
+    shots = {depth: start_screen(bindir, depth) for depth in DEPTHS}
+    for depth in DEPTHS:
+        off = differences(shots[depth], shots[24])
+        check(not off, f"ruttenfort at depth {depth} differs from depth 24 in {len(off)} pixels, "
+              f"the first at {off[:1]}", shots[depth])
+
+
+def check_mazorb(bindir, depth):
+    """The first frames: black ground, white dots, paddle and score, a yellow ball."""
+    with xharness.Game(bindir, "mazorb", display_name=xharness.start_xvfb(depth)) as g:
+        g.wait_window("Vextra#63 - Mazorb")
+        img = g.wait_for(lambda shot: shot.count(WHITE, (400, 359, 464, 363)) == 64 * 4)
+        check(dots_shown(img), f"a dot is missing at depth {depth}", img)
+        check(img.count(YELLOW) > 0, f"no yellow ball at depth {depth}", img)
+        check(img.count(WHITE, text_box(SCORE_LINE, len("Punkte: 0"))) > 0,
+              f"no score text at depth {depth}", img)
+        others = img.width * img.height - img.count(WHITE) - img.count(YELLOW)
+        check(img.count(BLACK) == others,
+              f"at depth {depth}, {others - img.count(BLACK)} pixels are neither black, white "
+              "nor yellow", img)
+        g.key("Escape")
+        check(g.wait_exit() == 0, f"Escape at depth {depth} did not end mazorb with 0")
+
+
+def check_depth_8(bindir):
+    display = xharness.start_xvfb(8)
+    for game in ("ruttenfort", "mazorb"):
+        done = subprocess.run([os.path.join(bindir, game)], stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=20,
+                              env={**os.environ, "DISPLAY": display})
+        line = (f"{game}: cannot draw on the display DISPLAY={display}: its depth of 8 bits a "
+                "pixel cannot be drawn on (16, 24 and 30 can)\n")
+        check(done.returncode == 1 and done.stderr.decode() == line,
+              f"{game} at depth 8 ended with {done.returncode} and said {done.stderr!r}")
+
+
+def main():
+    bindir = sys.argv[1]
+    check_ruttenfort(bindir)
+    for depth in DEPTHS:
+        check_mazorb(bindir, depth)
+    check_depth_8(bindir)
+    print("ok")
+
+
+if __name__ == "__main__":
+    main()
