@@ -3,7 +3,9 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config libsdl2-dev clang libclang-rt-14-dev
+  build-essential cmake pkg-config libsdl2-dev libx11-dev clang libclang-rt-14-dev
+  # OpenGL in software, which shows the window games' frames on displays of 30 bits a pixel
+  libglx-mesa0 libgl1-mesa-dri
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool python3 python3-xlib
 )
