@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace gamelib::detail {
 namespace {
@@ -31,13 +32,13 @@ BackBuffer::~BackBuffer() {
 }
 
 bool BackBuffer::Attach(SDL_Window* window, int width, int height) {
-    // The window's surface is the operating system's own frame buffer, but only where the
-    // display's pixels are ones that can be drawn on (not at 10 bits a channel, say). Elsewhere SDL
-    // keeps the surface in a format of its own and shows it through a texture; where the display
-    // has a graphics card, that costs more than the game, and without one it is a second software
-    // renderer. The environment may still ask otherwise.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION,
-                Drawable(SDL_GetWindowPixelFormat(window)) ? "0" : "1");
+    // An X display takes the window surface's pixels as they are, where they are of a format
+    // that can be drawn on (not at 10 bits a channel, say). Elsewhere SDL keeps the surface in a
+    // format of its own and shows it through a texture; on X without a graphics card, that is a
+    // second software renderer that costs more than the game. The environment may ask otherwise.
+    const bool direct = std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+                        Drawable(SDL_GetWindowPixelFormat(window));
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, direct ? "0" : "1");
     window_ = window;
     windowSurface_ = SDL_GetWindowSurface(window);
     if (windowSurface_ == nullptr || !Drawable(windowSurface_->format->format)) {
