@@ -111,9 +111,11 @@ void Pass() {
 }
 
 void PresentPass() {
-    // Without a timer the game still runs, only unpaced.
     if (FrameTimer) {
         FrameTimer->Wait();
+    } else {
+        // No timer could start: the passes run unpaced, and Escape and closing still reach them.
+        gamelib::PollEvents();
     }
     gamelib::FlipBuffers(0);
     gamelib::ClearScreen();

@@ -160,6 +160,10 @@ void WaitForKeyPress() {
     }
 }
 
+void PollEvents() {
+    detail::HandlePendingEvents();
+}
+
 int AppTerminateRequested() {
     return std::exchange(input.terminateRequested, false) ? 1 : 0;
 }

@@ -1,7 +1,10 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <thread>
+#include <vector>
 
 #include "gamelib/input.h"
 #include "window_fixture.h"
@@ -10,20 +13,64 @@ using namespace gamelib;
 
 using InputTest = WindowTest;
 
-class KeyCodeTest : public WindowTest, public ::testing::WithParamInterface<int> {};
+// A key as the window system delivers it, and the virtual-key code it must read as.
+struct KeyCase {
+    SDL_Keycode sym;
+    SDL_Scancode scancode;
+    int virtualKey;
+};
 
-INSTANTIATE_TEST_SUITE_P(VirtualKeys, KeyCodeTest,
-                         ::testing::Values(27, 13, 32, 37, 38, 39, 40, 46, 48, 49, 54, 57, 65, 68,
-                                           87, 90, 160, 161));
+std::ostream& operator<<(std::ostream& out, const KeyCase& c) {
+    return out << SDL_GetKeyName(c.sym) << " as " << c.virtualKey;
+}
 
-TEST_P(KeyCodeTest, KeyComesBackWithItsVirtualKeyCode) {
-    seams::PushKeyDown(GetParam());
+class KeyCodeTest : public WindowTest, public ::testing::WithParamInterface<KeyCase> {
+  protected:
+    static void PushKey(Uint32 type, const KeyCase& c) {
+        SDL_Event event{};
+        event.key.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = c.sym;
+        event.key.keysym.scancode = c.scancode;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    // The codes that read down, among all that a byte can hold.
+    static std::vector<int> KeysDown() {
+        std::vector<int> down;
+        for (int key = 0; key < 256; ++key) {
+            if (IsKeyDown(key) == 1) {
+                down.push_back(key);
+            }
+        }
+        return down;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    VirtualKeys, KeyCodeTest,
+    ::testing::Values(
+        KeyCase{SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 27},
+        KeyCase{SDLK_RETURN, SDL_SCANCODE_RETURN, 13}, KeyCase{SDLK_SPACE, SDL_SCANCODE_SPACE, 32},
+        KeyCase{SDLK_LEFT, SDL_SCANCODE_LEFT, 37}, KeyCase{SDLK_UP, SDL_SCANCODE_UP, 38},
+        KeyCase{SDLK_RIGHT, SDL_SCANCODE_RIGHT, 39}, KeyCase{SDLK_DOWN, SDL_SCANCODE_DOWN, 40},
+        KeyCase{SDLK_DELETE, SDL_SCANCODE_DELETE, 46}, KeyCase{SDLK_0, SDL_SCANCODE_0, 48},
+        KeyCase{SDLK_1, SDL_SCANCODE_1, 49}, KeyCase{SDLK_2, SDL_SCANCODE_2, 50},
+        KeyCase{SDLK_3, SDL_SCANCODE_3, 51}, KeyCase{SDLK_4, SDL_SCANCODE_4, 52},
+        KeyCase{SDLK_5, SDL_SCANCODE_5, 53}, KeyCase{SDLK_6, SDL_SCANCODE_6, 54},
+        KeyCase{SDLK_9, SDL_SCANCODE_9, 57}, KeyCase{SDLK_a, SDL_SCANCODE_A, 65},
+        KeyCase{SDLK_d, SDL_SCANCODE_D, 68}, KeyCase{SDLK_w, SDL_SCANCODE_W, 87},
+        KeyCase{SDLK_z, SDL_SCANCODE_Z, 90}, KeyCase{SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 160},
+        KeyCase{SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, 161}));
+
+TEST_P(KeyCodeTest, KeyReadsAsItsVirtualKeyCodeAlone) {
+    const KeyCase& c = GetParam();
+    PushKey(SDL_KEYDOWN, c);
     seams::HandleEvents();
-    EXPECT_EQ(IsKeyDown(GetParam()), 1);
-    EXPECT_EQ(KeyHitCount(GetParam()), 1);
-    seams::PushKeyUp(GetParam());
+    EXPECT_EQ(KeysDown(), std::vector<int>{c.virtualKey});
+    EXPECT_EQ(KeyHitCount(c.virtualKey), 1);
+    PushKey(SDL_KEYUP, c);
     seams::HandleEvents();
-    EXPECT_EQ(IsKeyDown(GetParam()), 0);
+    EXPECT_EQ(KeysDown(), std::vector<int>{});
 }
 
 // The queries read what the last wait left; only a wait takes up what came since.

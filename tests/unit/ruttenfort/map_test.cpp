@@ -204,6 +204,30 @@ TEST_F(MapTest, DrawsShotsThenTowersThenEnemies) {
     EXPECT_EQ(Pixel(203, 395), 0xFF0000u); // the enemy over the tail
 }
 
+// A Laser-Tower on tile (5, 12) aiming right along row 400 at an enemy beyond its disc, a
+// shot's tail down column 220 across the beam and another down column 175 across the digit.
+TEST_F(MapTest, DrawsTowersOverShots) {
+    const Box digitBox{172, 392, 180, 408};
+    const auto digit = TextMask("3", 172, 392, 1, kDigitBlue, digitBox);
+    AddShot(220, 406, 90, 3, 0);
+    AddShot(175, 404, 90, 3, 0);
+    AddEnemyAt(266, 401, 100); // the beam runs from the disc to (265, 400)
+    AddTower(5, 12, 3)->Update();
+    gamelib::ClearScreen();
+    GameMap->Render();
+    EXPECT_EQ(Pixel(220, 397), kWhite);     // the tail beside the beam
+    EXPECT_EQ(Pixel(220, 400), kBeamGreen); // the beam over the tail
+    const int x = 175;
+    int digitOnTail = 0;
+    for (int y = 392; y <= 404; ++y) {
+        const int width = digitBox.x1 - digitBox.x0;
+        const bool inDigit = digit[(y - digitBox.y0) * width + (x - digitBox.x0)];
+        digitOnTail += inDigit ? 1 : 0;
+        EXPECT_EQ(Pixel(x, y), inDigit ? kDigitBlue : kWhite) << y;
+    }
+    EXPECT_GT(digitOnTail, 0);
+}
+
 TEST_F(MapTest, TilesAreDrawnFromTheirImages) {
     Pass();
     // The wall tile's image and the map's wall at tile (0, 10) agree pixel for pixel.

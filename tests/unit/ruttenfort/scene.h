@@ -104,5 +104,7 @@ inline Box TextBox(const gamelib::String& text, int x, int y, int s) {
 }
 
 constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBeamGreen = 0x00C800;
+constexpr uint32_t kDigitBlue = 0x0000C8;
 
 } // namespace ruttenfort

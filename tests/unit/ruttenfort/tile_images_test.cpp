@@ -88,15 +88,22 @@ TEST_F(TileImagesTest, ShadesFollowTheRandomAlphas) {
     }
 }
 
+// A grey drawn at the alpha byte over a grey, in the integers of SDL's software blend: the
+// source premultiplied by the alpha, the destination by its complement, each product truncated.
+int Blend(int source, int destination, int alphaByte) {
+    return destination * (255 - alphaByte) / 255 + source * alphaByte / 255;
+}
+
 // The wall tile worked out from its recipe: rows i and i + 16 are grey g(i) at the i-th random
 // alpha over black, and the seams lie over them at the alpha of the last row.
 TEST_F(TileImagesTest, WallTileFollowsItsRecipeInEveryPixel) {
     const int greys[16] = {140, 137, 135, 132, 130, 127, 125, 122,
                            120, 117, 115, 112, 110, 107, 105, 102};
-    double alphas[16];
+    int alphaBytes[16];
     gamelib::SeedRandom(kDefaultSeed); // the wall's draws are the generator's first
-    for (double& alpha : alphas) {
-        alpha = static_cast<float>(gamelib::RandomRange(0.8999999761581421, 1.0));
+    for (int& alphaByte : alphaBytes) {
+        const float alpha = static_cast<float>(gamelib::RandomRange(0.8999999761581421, 1.0));
+        alphaByte = static_cast<int>(std::lround(alpha * 255.0)); // the renderer takes bytes
     }
     struct Seam {
         int x, top, grey;
@@ -105,18 +112,18 @@ TEST_F(TileImagesTest, WallTileFollowsItsRecipeInEveryPixel) {
                           {15, 16, 90}, {16, 16, 30}, {17, 16, 90}};
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
-            double expected = greys[y % 16] * alphas[y % 16];
+            int expected = Blend(greys[y % 16], 0, alphaBytes[y % 16]);
             for (const Seam& seam : seams) {
                 if (x == seam.x && y >= seam.top && y < seam.top + 16) {
-                    expected = seam.grey * alphas[15] + expected * (1 - alphas[15]);
+                    expected = Blend(seam.grey, expected, alphaBytes[15]);
                 }
             }
             const uint32_t pixel = At(WallTileImage, x, y);
             SCOPED_TRACE(testing::Message() << x << ", " << y);
             ASSERT_EQ(Alpha(pixel), 255);
-            ASSERT_NEAR(Red(pixel), expected, 2);
-            ASSERT_NEAR(Green(pixel), expected, 2);
-            ASSERT_NEAR(Blue(pixel), expected, 2);
+            ASSERT_EQ(Red(pixel), expected);
+            ASSERT_EQ(Green(pixel), expected);
+            ASSERT_EQ(Blue(pixel), expected);
         }
     }
 }

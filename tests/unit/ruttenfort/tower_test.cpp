@@ -17,8 +17,6 @@ namespace ruttenfort {
 namespace {
 
 constexpr int kDeleteKey = 46;
-constexpr uint32_t kBeamGreen = 0x00C800;
-constexpr uint32_t kDigitBlue = 0x0000C8;
 
 // The towers' share of the map's update, without moving the enemies.
 void UpdateTowers() {
