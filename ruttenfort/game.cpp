@@ -51,6 +51,8 @@ void DrawLastWaveCleared() {
 } // namespace
 
 void SetupGraphics() {
+    // A timer fails only where the window system's events cannot start, and then no window opens
+    // either: the library ends the program there, so every pass has its timer.
     FrameTimer = gamelib::TTimer::Create(60.0);
     gamelib::OpenGraphics(640, 640, 0, 60, 0);
     gamelib::SetBlendMode(3);
@@ -111,12 +113,7 @@ void Pass() {
 }
 
 void PresentPass() {
-    if (FrameTimer) {
-        FrameTimer->Wait();
-    } else {
-        // No timer could start: the passes run unpaced, and Escape and closing still reach them.
-        gamelib::PollEvents();
-    }
+    FrameTimer->Wait();
     gamelib::FlipBuffers(0);
     gamelib::ClearScreen();
 }

@@ -160,10 +160,6 @@ void WaitForKeyPress() {
     }
 }
 
-void PollEvents() {
-    detail::HandlePendingEvents();
-}
-
 int AppTerminateRequested() {
     return std::exchange(input.terminateRequested, false) ? 1 : 0;
 }

@@ -2,7 +2,7 @@
 // Keyboard and mouse polling. Keys are Windows virtual-key codes (Escape 27, Enter 13, Space 32,
 // Left 37, Right 39, Delete 46, digits 48-57, letters 65-90, left Shift 160); mouse buttons are
 // 1 (left), 2 (right) and 3 (middle). The queries read the state that the window events left as
-// they were taken up where the program last waited (TTimer::Wait, WaitForKeyPress) or polled.
+// they were taken up where the program last waited (TTimer::Wait, WaitForKeyPress).
 
 namespace gamelib {
 
@@ -19,9 +19,6 @@ void FlushMouseState();
 void MoveMousePointer(int x, int y);
 // Forgets keys pressed or held before, then blocks until a key is pressed.
 void WaitForKeyPress();
-// Takes up the window events that came since, without waiting: for a loop that has no timer to
-// wait on.
-void PollEvents();
 // 1 if closing the window was asked for since the previous call.
 int AppTerminateRequested();
 

@@ -117,16 +117,6 @@ TEST_F(PresentPassTest, ShowsTheFrameClearsTheBufferAndTakesUpEventsThatCameBefo
     EXPECT_EQ(gamelib::MouseYPos(), 456);
 }
 
-TEST_F(PresentPassTest, WithoutATimerEscapeAndCloseStillReachTheExitTest) {
-    FrameTimer.reset();
-    gamelib::testing::PushKeyDown(27);
-    PresentPass();
-    EXPECT_TRUE(ExitRequested());
-    gamelib::testing::PushCloseRequest();
-    PresentPass();
-    EXPECT_TRUE(ExitRequested());
-}
-
 class GameOverPassTest : public GameTest {
   protected:
     void SetUp() override {
