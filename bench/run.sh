@@ -32,6 +32,9 @@ for path in sys.argv[1:]:
             extra = f"{b['items_per_second']:.3g} days/s" if "items_per_second" in b else ""
             if "passes_per_second" in b:
                 extra = f"{b['passes_per_second']:.2f} passes/s"
+            if "late_median_ms" in b:
+                extra = (f"woken {b['late_median_ms']:.3f} ms after the tick (median), "
+                         f"{b['late_p99_ms']:.3f} ms (p99)")
             rows.append((b["name"], per_op, f"{tick:.3f}" if tick is not None else "-", extra))
 header = ("benchmark", "time per op", "fraction of tick", "")
 widths = [max(len(r[i]) for r in rows + [header]) for i in range(4)]

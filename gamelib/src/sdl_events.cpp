@@ -2,17 +2,12 @@
 
 #include "input_state.h"
 #include "screen.h"
+#include "tick_schedule.h"
 
 namespace gamelib::detail {
 namespace {
 
 uint32_t pushedTicks = 0;
-
-// Whole milliseconds from now to the deadline, rounded up so that a wait never ends before it.
-int MillisecondsUntil(FrameTime deadline) {
-    const FrameTime left = deadline - FrameClockNow();
-    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
-}
 
 } // namespace
 
@@ -80,12 +75,15 @@ bool WaitForEvent(SDL_Event& event, std::optional<FrameTime> deadline) {
     if (!deadline) {
         return SDL_WaitEvent(&event) != 0;
     }
-    for (int wait = MillisecondsUntil(*deadline); wait > 0; wait = MillisecondsUntil(*deadline)) {
+    for (int wait = SdlTimeoutWithin(*deadline - FrameClockNow()); wait > 0;
+         wait = SdlTimeoutWithin(*deadline - FrameClockNow())) {
         if (SDL_WaitEventTimeout(&event, wait) != 0) {
             return true;
         }
     }
-    return false;
+    // The rest, under two milliseconds, is slept precisely; what came meanwhile is taken up after.
+    SleepUntil(*deadline);
+    return SDL_PollEvent(&event) != 0;
 }
 
 } // namespace gamelib::detail

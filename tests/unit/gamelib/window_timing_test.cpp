@@ -133,6 +133,19 @@ TEST(TickScheduleTest, TicksComeAtWholePeriodsFromTheStartAndMissedOnesAreSkippe
     }
 }
 
+TEST(SdlTimeoutTest, LeavesAMillisecondForSdlToOverrunAndUnderTwoToSleep) {
+    // SDL may end its wait up to a millisecond past the timeout; what the timeout leaves of the
+    // wait is slept without taking up events.
+    for (nanoseconds left = -2ms; left <= 40ms; left += 37us) {
+        const int timeout = gamelib::detail::SdlTimeoutWithin(left);
+        if (timeout > 0) {
+            EXPECT_LE(milliseconds(timeout) + 1ms, left) << left.count();
+        }
+        const nanoseconds slept = timeout > 0 ? left - milliseconds(timeout) : left;
+        EXPECT_LT(slept, 2ms) << left.count();
+    }
+}
+
 class ControlledTimingTest : public WindowTest {
   protected:
     void SetUp() override {
