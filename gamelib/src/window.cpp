@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 
 #include "display.h"
 #include "draw_state.h"
@@ -18,8 +17,9 @@ String ApplicationTitle;
 namespace detail {
 namespace {
 
-// Made in place: the back buffer stays where the renderer was given it.
-std::unique_ptr<Screen> screen;
+// Made in place, since the back buffer stays where the renderer was given it. Left alone when the
+// process ends: the end of the process closes the window (see EndProgram).
+Screen* screen = nullptr;
 unsigned generation = 0;
 // The next presentation slot of FlipBuffers(-1).
 FrameTime nextSlot{};
@@ -29,7 +29,7 @@ std::vector<uint32_t> shownFrame;
 int shownWidth = 0;
 
 bool CreateScreen(int width, int height, int hertz) {
-    screen = std::make_unique<Screen>();
+    screen = new Screen;
     screen->width = width;
     screen->height = height;
     screen->hertz = hertz;
@@ -79,7 +79,7 @@ void WaitForPresentationSlot(int hertz) {
 } // namespace
 
 Screen* CurrentScreen() {
-    return screen != nullptr && screen->renderer != nullptr ? screen.get() : nullptr;
+    return screen != nullptr && screen->renderer != nullptr ? screen : nullptr;
 }
 
 SDL_Renderer* DrawingRenderer() {
@@ -102,7 +102,8 @@ void CloseScreen() {
     if (screen != nullptr && screen->window != nullptr) {
         SDL_DestroyWindow(screen->window);
     }
-    screen.reset();
+    delete screen;
+    screen = nullptr;
     shownFrame.clear();
     shownWidth = 0;
     ++generation;
