@@ -63,16 +63,19 @@ void BackBuffer::PlacePixels() {
         ownPixels_.clear();
         return;
     }
-    surface_->pitch = surface_->w * BytesPerPixel(surface_);
+    surface_->pitch = RowBytes();
     ownPixels_.assign(static_cast<size_t>(surface_->pitch) * surface_->h, 0);
     surface_->pixels = ownPixels_.data();
 }
 
+int BackBuffer::RowBytes() const {
+    return surface_->w * BytesPerPixel(surface_);
+}
+
 std::vector<Uint8> BackBuffer::CopyOfPixels() const {
-    const int rowBytes = surface_->w * BytesPerPixel(surface_);
-    std::vector<Uint8> copy(static_cast<size_t>(rowBytes) * surface_->h);
-    CopyRows(static_cast<const Uint8*>(surface_->pixels), surface_->pitch, copy.data(), rowBytes,
-             surface_->h, rowBytes);
+    std::vector<Uint8> copy(static_cast<size_t>(RowBytes()) * surface_->h);
+    CopyRows(static_cast<const Uint8*>(surface_->pixels), surface_->pitch, copy.data(), RowBytes(),
+             surface_->h, RowBytes());
     return copy;
 }
 
@@ -88,9 +91,8 @@ void BackBuffer::FollowWindowSize() {
         SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, 0, 0, 0));
     }
     PlacePixels();
-    const int rowBytes = surface_->w * BytesPerPixel(surface_);
-    CopyRows(drawn.data(), rowBytes, static_cast<Uint8*>(surface_->pixels), surface_->pitch,
-             surface_->h, rowBytes);
+    CopyRows(drawn.data(), RowBytes(), static_cast<Uint8*>(surface_->pixels), surface_->pitch,
+             surface_->h, RowBytes());
 }
 
 void BackBuffer::Present() {

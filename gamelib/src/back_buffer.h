@@ -31,6 +31,8 @@ class BackBuffer {
     // that showing a frame costs no copy; otherwise in pixels of its own, copied out to show.
     void PlacePixels();
     bool InOwnPixels() const { return surface_->pixels == ownPixels_.data(); }
+    // Bytes of a row of the back buffer's pixels, without padding.
+    int RowBytes() const;
     std::vector<Uint8> CopyOfPixels() const;
 
     SDL_Window* window_ = nullptr;

@@ -14,8 +14,6 @@ struct Screen {
     BackBuffer backBuffer;
     // A software renderer that draws on the back buffer. It keeps its content until cleared.
     SDL_Renderer* renderer = nullptr;
-    // The pixel format of the back buffer.
-    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     int width = 0;
     int height = 0;
     int hertz = 0;

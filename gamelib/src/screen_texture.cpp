@@ -37,7 +37,8 @@ SDL_Texture* ScreenTexture::Of(const std::vector<uint32_t>& pixels, int width, i
         return nullptr;
     }
     const bool copied = kind_ == TextureKind::Copied;
-    const Uint32 format = copied ? screen->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    const Uint32 format = copied ? screen->backBuffer.Surface()->format->format
+                                 : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = MakeTexture(screen->renderer, format, pixels, width, height);
     if (texture == nullptr) {
         return nullptr;

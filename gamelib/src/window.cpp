@@ -43,7 +43,6 @@ bool CreateScreen(int width, int height, int hertz) {
     if (!screen->backBuffer.Attach(screen->window, width, height)) {
         FailToDrawOn(screen->window);
     }
-    screen->format = screen->backBuffer.Surface()->format->format;
     screen->renderer = SDL_CreateSoftwareRenderer(screen->backBuffer.Surface());
     SDL_ShowWindow(screen->window);
     return screen->renderer != nullptr;
