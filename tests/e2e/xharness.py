@@ -19,13 +19,13 @@ from Xlib import X, display, protocol
 WATCH_VARIABLE = "GAMES_TEST_ON_DISPLAY"
 
 
-def start_xvfb(depth=24, size="1280x1024"):
+def start_xvfb(depth=24):
     """Starts an X server of this process's own and returns its display name; it ends with the
     process."""
     read_fd, write_fd = os.pipe()
     server = subprocess.Popen(
         # -noreset: a client connecting while the last one leaves must not meet a server reset.
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{size}x{depth}", "-nolisten",
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"1280x1024x{depth}", "-nolisten",
          "tcp", "-noreset"],
         pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_fd)
@@ -228,9 +228,6 @@ class Game:
             return [(v * 510 + top) // (2 * top) for v in range(top + 1)]
         colours = colormap.query_colors([v << shift for v in range(top + 1)])
         return [(c.red, c.green, c.blue)[channel] >> 8 for c in colours]
-
-    def _visual(self, window):
-        return self._visual_by_id(window.get_attributes().visual)
 
     def _visual_by_id(self, visual_id):
         for depth in self.display.screen().allowed_depths:
