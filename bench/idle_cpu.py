@@ -52,7 +52,8 @@ def ruttenfort(bindir, seconds):
         game.key("Return")
         # The start text goes; the countdown is drawn from x 280 on. The first enemies come ten
         # seconds later.
-        game.wait_for(lambda img: img.count(WHITE, (240, 40, 280, 56)) == 0, timeout=5)
+        game.wait_for(lambda img: img.count(WHITE, (240, 40, 280, 56)) == 0,
+                      "the start text stayed after Enter")
         time.sleep(11)
         cpu, floor_cpu = percents_of_core([game, floor], seconds)
         if game.screenshot().count(RED) == 0:

@@ -61,8 +61,8 @@ def ruttenfort_wave(bindir):
         build_tower(g, "4", 112, 304)
         g.mouse_move(320, 400)
         g.key("Return")
-        g.wait_for(lambda i: i.count(RED, (0, 100, 640, 640)) >= 4 * 32 * 32, timeout=60,
-                   interval=0.3)
+        g.wait_for(lambda i: i.count(RED, (0, 100, 640, 640)) >= 4 * 32 * 32,
+                   "no four enemies on the map", interval=0.3)
         g.click(3)
         time.sleep(0.5)
         save(g.screenshot(), "ruttenfort_wave.png")
@@ -74,8 +74,8 @@ def ruttenfort_game_over(bindir):
     with xharness.Game(bindir, "ruttenfort") as g:
         g.wait_window(RUTTENFORT)
         g.key("Return")
-        img = g.wait_for(lambda i: i.count(RED, (0, 0, 640, 64)) == 640 * 64, timeout=600,
-                         interval=2)
+        img = g.wait_for(lambda i: i.count(RED, (0, 0, 640, 64)) == 640 * 64,
+                         "no game-over screen", timeout=600, interval=2)
         time.sleep(1)
         save(g.screenshot(), "ruttenfort_game_over.png")
         g.key("Escape")
@@ -90,7 +90,7 @@ def mazorb_pictures(bindir):
         # Held away, the paddle lets the ball through when it comes back.
         g.key_down("Left")
         img = g.wait_for(lambda i: i.count(WHITE, text_box(GAME_OVER, 9)) > 0
-                         and i.count(YELLOW) == 0, timeout=60)
+                         and i.count(YELLOW) == 0, "no game-over screen")
         g.key_up("Left")
         save(img, "mazorb_game_over.png")
         g.key("space")

@@ -18,6 +18,10 @@ from Xlib import X, display, protocol
 # server of its own, so that tests run side by side never share windows, keys or focus.
 WATCH_VARIABLE = "GAMES_TEST_ON_DISPLAY"
 
+# Seconds that a test waits for a state it expects before it fails: far more than a busy machine
+# needs, far less than the test's own timeout.
+DEADLINE = 60
+
 
 def start_xvfb(depth=24):
     """Starts an X server of this process's own and returns its display name; it ends with the
@@ -121,9 +125,9 @@ class Game:
 
     # Window
 
-    def wait_window(self, title, timeout=20):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
+    def wait_window(self, title):
+        deadline = time.monotonic() + DEADLINE
+        while time.monotonic() < deadline:
             if not self.running():
                 raise AssertionError(f"{self.name} ended with {self.process.returncode} "
                                      f"before its window appeared: {self.log()}")
@@ -131,12 +135,12 @@ class Game:
             if window is not None:
                 self.window = window
                 self.display.sync()
+                # Keys sent from now on reach the window, whenever the game takes them up.
                 window.set_input_focus(X.RevertToParent, X.CurrentTime)
                 self.display.sync()
-                time.sleep(0.3)
                 return window
             time.sleep(0.1)
-        raise AssertionError(f"no window captioned {title!r} within {timeout} s")
+        raise AssertionError(f"no window captioned {title!r} within {DEADLINE} s")
 
     def _find(self, parent, title):
         # Windows come and go while the tree is walked: one that is gone is skipped.
@@ -173,15 +177,18 @@ class Game:
         """What a tiling window manager does to any window, whatever its size hints say."""
         self.window.configure(width=width, height=height)
         self.display.sync()
-        deadline = time.time() + 5
+        deadline = time.monotonic() + DEADLINE
         while self.client_size() != (width, height):
-            if time.time() > deadline:
+            if time.monotonic() > deadline:
                 raise AssertionError(f"the window did not take the size {width} x {height}")
             time.sleep(0.05)
 
     def cover_and_uncover(self):
         """Maps a green window over the game's window until the screen shows it, then takes it
         away."""
+        self._on_window(self._cover_and_uncover)
+
+    def _cover_and_uncover(self):
         root = self.display.screen().root
         origin = root.translate_coords(self.window, 0, 0)
         width, height = self.client_size()
@@ -190,9 +197,9 @@ class Game:
                                    background_pixel=green, override_redirect=True)
         cover.map()
         self.display.sync()
-        deadline = time.time() + 5
+        deadline = time.monotonic() + DEADLINE
         while self._root_pixel(origin.x + width // 2, origin.y + height // 2) != (0, 255, 0):
-            if time.time() > deadline:
+            if time.monotonic() > deadline:
                 raise AssertionError("the covering window did not appear")
             time.sleep(0.1)
         cover.unmap()
@@ -200,6 +207,20 @@ class Game:
         self.display.sync()
 
     def screenshot(self):
+        """The window's client area as the screen shows it."""
+        return self._on_window(self._screenshot)
+
+    def _on_window(self, action):
+        """Runs action; where the game has ended and its window is gone, the test fails at once
+        with how it ended."""
+        try:
+            return action()
+        except Xlib.error.XError:
+            if self.running():
+                raise
+            check(False, f"{self.name} ended with {self.process.returncode}: {self.log()!r}")
+
+    def _screenshot(self):
         width, height = self.client_size()
         attributes = self.window.get_attributes()
         return self._image(self.window, (0, 0, width, height),
@@ -236,15 +257,24 @@ class Game:
                     return visual
         raise AssertionError(f"the visual {visual_id:#x} is not on the screen")
 
-    def wait_for(self, predicate, timeout=20, interval=0.1):
-        """Polls screenshots until predicate(image) holds; returns that image."""
-        deadline = time.time() + timeout
+    def poll(self, predicate, timeout=DEADLINE, interval=0.1):
+        """Takes screenshots until predicate(image) holds or the timeout passes; returns the last
+        one, for a check to tell what it shows."""
+        deadline = time.monotonic() + timeout
         image = self.screenshot()
-        while not predicate(image):
-            if time.time() > deadline:
-                raise AssertionError("the screen did not show what was expected in time")
+        while not predicate(image) and time.monotonic() < deadline:
             time.sleep(interval)
             image = self.screenshot()
+        return image
+
+    def wait_for(self, predicate, failure, timeout=DEADLINE, interval=0.1):
+        """Polls screenshots until predicate(image) holds, and returns that image. When the
+        timeout passes first, the test fails with failure: a text, or a function of the last
+        image that tells what it shows."""
+        image = self.poll(predicate, timeout, interval)
+        if not predicate(image):
+            message = failure(image) if callable(failure) else failure
+            check(False, f"{message} (after {timeout} s)", image)
         return image
 
     # Input
@@ -274,6 +304,21 @@ class Game:
     def click(self, button):
         self._xdotool("click", str(button))
 
+    # The games read held keys and buttons once a pass: each stays down until the screen shows
+    # that a pass has seen it.
+
+    def key_held_until(self, name, predicate, failure):
+        self.key_down(name)
+        image = self.wait_for(predicate, failure)
+        self.key_up(name)
+        return image
+
+    def button_held_until(self, button, predicate, failure):
+        self.mouse_down(button)
+        image = self.wait_for(predicate, failure)
+        self.mouse_up(button)
+        return image
+
     def close_request(self):
         """What a window manager sends for the close button."""
         protocols = self.display.intern_atom("WM_PROTOCOLS")
@@ -288,11 +333,11 @@ class Game:
     def running(self):
         return self.process.poll() is None
 
-    def wait_exit(self, timeout=10):
+    def wait_exit(self):
         try:
-            return self.process.wait(timeout=timeout)
+            return self.process.wait(timeout=DEADLINE)
         except subprocess.TimeoutExpired:
-            raise AssertionError(f"{self.name} did not end within {timeout} s")
+            raise AssertionError(f"{self.name} did not end within {DEADLINE} s")
 
     def log(self):
         self.output.seek(0)

@@ -5,12 +5,14 @@ and exit code 1."""
 import os
 import subprocess
 import sys
-import time
 
 import xharness
 from xharness import check
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "mazorb"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "mazorb"))
+sys.path.insert(0, os.path.join(HERE, "..", "ruttenfort"))
+from ruttenfort_screen import TITLE, player_at_rest  # noqa: E402
 from screen import SCORE_LINE, WHITE, YELLOW, dots_shown, text_box  # noqa: E402
 
 BLACK = (0, 0, 0)
@@ -18,11 +20,10 @@ DEPTHS = (16, 24, 30)
 
 
 def start_screen(bindir, depth):
-    """ruttenfort's frame before Enter, which stands still once the player has landed."""
+    """ruttenfort's frame before Enter once the player has landed, or the last one seen."""
     with xharness.Game(bindir, "ruttenfort", display_name=xharness.start_xvfb(depth)) as g:
-        g.wait_window("Ruttenfort!")
-        time.sleep(1.0)
-        img = g.wait_for(lambda shot: shot.count(WHITE, (240, 40, 400, 56)) > 50)
+        g.wait_window(TITLE)
+        img = g.poll(player_at_rest)
         g.key("Escape")
         check(g.wait_exit() == 0, f"Escape at depth {depth} did not end ruttenfort with 0")
         return img
@@ -37,18 +38,22 @@ def differences(img, reference):
 
 
 def check_ruttenfort(bindir):
-    shots = {depth: start_screen(bindir, depth) for depth in DEPTHS}
-    for depth in DEPTHS:
-        off = differences(shots[depth], shots[24])
+    reference = start_screen(bindir, 24)
+    check(player_at_rest(reference), "at depth 24, ruttenfort's player did not come to rest on "
+          f"row 7 within {xharness.DEADLINE} s", reference)
+    for depth in (16, 30):
+        img = start_screen(bindir, depth)
+        off = differences(img, reference)
         check(not off, f"ruttenfort at depth {depth} differs from depth 24 in {len(off)} pixels, "
-              f"the first at {off[:1]}", shots[depth])
+              f"the first at {off[:1]}", img)
 
 
 def check_mazorb(bindir, depth):
     """The first frames: black ground, white dots, paddle and score, a yellow ball."""
     with xharness.Game(bindir, "mazorb", display_name=xharness.start_xvfb(depth)) as g:
         g.wait_window("Vextra#63 - Mazorb")
-        img = g.wait_for(lambda shot: shot.count(WHITE, (400, 359, 464, 363)) == 64 * 4)
+        img = g.wait_for(lambda shot: shot.count(WHITE, (400, 359, 464, 363)) == 64 * 4,
+                         f"no whole white paddle at (400, 359) at depth {depth}")
         check(dots_shown(img), f"a dot is missing at depth {depth}", img)
         check(img.count(YELLOW) > 0, f"no yellow ball at depth {depth}", img)
         check(img.count(WHITE, text_box(SCORE_LINE, len("Punkte: 0"))) > 0,
@@ -65,7 +70,7 @@ def check_depth_8(bindir):
     display = xharness.start_xvfb(8)
     for game in ("ruttenfort", "mazorb"):
         done = subprocess.run([os.path.join(bindir, game)], stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=20,
+                              capture_output=True, timeout=xharness.DEADLINE,
                               env={**os.environ, "DISPLAY": display})
         line = (f"{game}: cannot draw on the display DISPLAY={display}: its depth of 8 bits a "
                 "pixel cannot be drawn on (16, 24 and 30 can)\n")

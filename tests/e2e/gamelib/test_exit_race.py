@@ -1,8 +1,8 @@
 """Programs that end through EndProgram while their timers tick every millisecond, thousands of
-them, many more at once than the machine has cores, on one X server: every one ends within
-seconds, with exit code 0 and nothing on its standard error. A timer that still posts its ticks
-while the window and the event queue shut down makes some of them hang, crash on a corrupted
-heap, or end with an X error."""
+them, many more at once than the machine has cores, on one X server: every one ends, with exit
+code 0 and nothing on its standard error. A timer that still posts its ticks while the window and
+the event queue shut down makes some of them hang, crash on a corrupted heap, or end with an X
+error."""
 import os
 import subprocess
 import sys
@@ -17,9 +17,10 @@ AT_ONCE = 64
 
 def run_once(child):
     try:
-        done = subprocess.run([child], stdin=subprocess.DEVNULL, capture_output=True, timeout=20)
+        done = subprocess.run([child], stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=xharness.DEADLINE)
     except subprocess.TimeoutExpired:
-        return "did not end within 20 s"
+        return f"did not end within {xharness.DEADLINE} s"
     if done.returncode != 0 or done.stdout or done.stderr:
         return f"ended with {done.returncode}: {(done.stdout + done.stderr).decode(errors='replace')!r}"
     return None

@@ -1,22 +1,21 @@
 """The ball lost past a paddle held away: the score and "GAME OVER" until a key is pressed."""
 import sys
-import time
 
 import xharness
 from xharness import check
 from screen import FINAL_SCORE, GAME_OVER, SCORE_LINE, WHITE, YELLOW, text_box
 
+GREEN = (0, 255, 0)
+
+
+def game_over(img):
+    return img.count(WHITE, text_box(GAME_OVER, len("GAME OVER"))) > 0 and img.count(YELLOW) == 0
+
+
 with xharness.Game(sys.argv[1], "mazorb") as g:
     g.wait_window("Vextra#63 - Mazorb")
     # The ball goes up to the top wall and comes back after about six seconds.
-    g.key_down("Left")
-
-    def game_over(img):
-        return (img.count(WHITE, text_box(GAME_OVER, len("GAME OVER"))) > 0
-                and img.count(YELLOW) == 0)
-
-    img = g.wait_for(game_over, timeout=30)
-    g.key_up("Left")
+    img = g.key_held_until("Left", game_over, "no game-over screen")
     check(img.count(WHITE, text_box(FINAL_SCORE, 1)) > 0, "no score at (400, 160)")
     check(img.count(WHITE, text_box(SCORE_LINE, len("Punkte: "))) == 0,
           "the score line is still shown")
@@ -24,11 +23,14 @@ with xharness.Game(sys.argv[1], "mazorb") as g:
     check(img.count(WHITE, (400, 176, 800, 200)) == 0, "white between the score and GAME OVER")
     check(img.count(WHITE, (400, 216, 800, 400)) == 0, "white below GAME OVER")
 
+    # The game takes up the close request before the expose that the cover leaves behind: the
+    # screen shown again proves that the request has been seen and left the game running.
     g.close_request()
-    time.sleep(1.0)
+    g.cover_and_uncover()
+    g.wait_for(lambda shot: game_over(shot) and shot.count(GREEN) == 0,
+               "the game-over screen did not come back after a close request")
     check(g.running(), f"a close request ended the game-over screen: {g.log()}")
-    check(g.screenshot().count(WHITE, text_box(GAME_OVER, 9)) > 0, "GAME OVER is gone")
 
     g.key("space")
-    code = g.wait_exit(timeout=10)
+    code = g.wait_exit()
     check(code == 0, f"a key on the game-over screen ended the game with {code}, not 0")

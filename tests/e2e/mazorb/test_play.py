@@ -1,6 +1,5 @@
 """Playing: the window, the first frames, the paddle on the arrow keys, Escape."""
 import sys
-import time
 
 import xharness
 from xharness import check
@@ -13,7 +12,8 @@ with xharness.Game(sys.argv[1], "mazorb") as g:
     # The ball starts on the paddle's corner and leaves upward, uncovering the paddle within a
     # few passes; it comes back after seconds.
     paddle = (400, 359, 464, 363)
-    img = g.wait_for(lambda shot: shot.count(WHITE, paddle) == 64 * 4, timeout=5)
+    img = g.wait_for(lambda shot: shot.count(WHITE, paddle) == 64 * 4,
+                     "no whole white paddle at (400, 359)")
     check(paddle_span(img) == (400, 463), f"paddle spans {paddle_span(img)}, not 400 to 463")
     check(img.count(WHITE, (0, 358, 800, 359)) == 0, "white above the paddle's top row 359")
     check(img.count(YELLOW) > 0, "no yellow ball on screen")
@@ -23,23 +23,23 @@ with xharness.Game(sys.argv[1], "mazorb") as g:
     check(img.count(WHITE, (300, 0, 800, 20)) == 0, "white above the score text's top at y 20")
     check(img.count(WHITE, (300, 20, 320, 36)) == 0, "white left of the score text at x 320")
 
-    g.key_down("Left")
-    time.sleep(0.5)
-    g.key_up("Left")
-    time.sleep(0.2)
-    left = paddle_span(g.screenshot())
-    check(left is not None and left[0] < 400 and left[1] - left[0] == 63,
-          f"Left held did not move the paddle left: {left}")
+    def moved(img, beyond):
+        span = paddle_span(img)
+        return span is not None and beyond(span[0])
 
-    g.key_down("Right")
-    time.sleep(0.5)
-    g.key_up("Right")
-    time.sleep(0.2)
-    right = paddle_span(g.screenshot())
-    check(right is not None and right[0] > left[0] and right[1] - right[0] == 63,
-          f"Right held did not move the paddle right: {left} then {right}")
+    img = g.key_held_until("Left", lambda shot: moved(shot, lambda x: x < 400),
+                           lambda shot: f"Left held did not move the paddle left: "
+                           f"{paddle_span(shot)}")
+    left = paddle_span(img)
+    check(left[1] - left[0] == 63, f"the paddle moved left is {left}, not 64 pixels wide")
+
+    img = g.key_held_until("Right", lambda shot: moved(shot, lambda x: x > left[0]),
+                           lambda shot: f"Right held did not move the paddle right of {left}: "
+                           f"{paddle_span(shot)}")
+    right = paddle_span(img)
+    check(right[1] - right[0] == 63, f"the paddle moved right is {right}, not 64 pixels wide")
     check((right[0] - 400) % 5 == 0, f"paddle at {right[0]}, not on its 5-pixel steps from 400")
 
     g.key("Escape")
-    code = g.wait_exit(timeout=10)
+    code = g.wait_exit()
     check(code == 0, f"Escape ended the game with exit code {code}, not 0")

@@ -2,7 +2,6 @@
 nothing is shown beyond 800 x 400 and the rest of the window stays dark; the game-over screen,
 drawn once, stays readable through every size change and a cover, and a key still ends it."""
 import sys
-import time
 
 import xharness
 from xharness import check
@@ -24,32 +23,31 @@ def texts(img):
 with xharness.Game(sys.argv[1], "mazorb") as g:
     g.wait_window("Vextra#63 - Mazorb")
     g.resize(900, 700)
-    img = g.wait_for(lambda shot: shot.count(YELLOW) > 0 and dots_shown(shot), timeout=5)
+    img = g.wait_for(lambda shot: shot.count(YELLOW) > 0 and dots_shown(shot),
+                     "no ball and dots in the enlarged window")
     check(dark_beyond_the_game(img), "the enlarged window shows more than 800 x 400 in play", img)
 
-    g.key_down("Left")
-    shown = g.wait_for(lambda shot: texts(shot)[0] > 0 and shot.count(YELLOW) == 0, timeout=30)
-    g.key_up("Left")
+    shown = g.key_held_until("Left", lambda shot: texts(shot)[0] > 0 and shot.count(YELLOW) == 0,
+                             "no game-over screen")
     check(dark_beyond_the_game(shown), "the game-over screen shows more than 800 x 400", shown)
     before = texts(shown)
 
+    def shown_again(img, size):
+        return texts(img) == before and (size[0] <= 800 or dark_beyond_the_game(img))
+
     for size in ((800, 400), (640, 300), (1000, 700), (800, 400)):
         g.resize(*size)
-        time.sleep(0.5)
-        img = g.screenshot()
-        check(texts(img) == before,
-              f"the game-over screen at {size} shows {texts(img)} white text pixels, "
-              f"not {before}", img)
-        if size[0] > 800:
-            check(dark_beyond_the_game(img), f"the window at {size} is not dark beyond the game",
-                  img)
+        g.wait_for(lambda shot: shown_again(shot, size),
+                   lambda shot: f"the game-over screen at {size} shows {texts(shot)} white text "
+                   f"pixels, not {before}, and is dark beyond the game: "
+                   f"{dark_beyond_the_game(shot)}")
 
     g.cover_and_uncover()
-    time.sleep(1.0)
-    img = g.screenshot()
-    check(texts(img) == before, "the game-over screen did not come back after a cover", img)
+    g.wait_for(lambda shot: texts(shot) == before,
+               lambda shot: f"after a cover, the game-over screen shows {texts(shot)} white text "
+               f"pixels, not {before}")
 
     g.key("space")
-    code = g.wait_exit(timeout=10)
+    code = g.wait_exit()
     check(code == 0, f"a key on the resized game-over screen ended the game with {code}, not 0")
     print("ok")

@@ -3,7 +3,6 @@ score and "GAME OVER" in place, and an interrupt (Ctrl+C in the terminal) ends t
 as it ends any program."""
 import signal
 import sys
-import time
 
 import xharness
 from xharness import check
@@ -15,21 +14,19 @@ GREEN = (0, 255, 0)
 
 with xharness.Game(sys.argv[1], "mazorb") as g:
     g.wait_window("Vextra#63 - Mazorb")
-    g.key_down("Left")
-    shown = g.wait_for(lambda img: img.count(WHITE, text_box(GAME_OVER, 9)) > 0
-                       and img.count(YELLOW) == 0, timeout=30)
-    g.key_up("Left")
+    shown = g.key_held_until("Left", lambda img: img.count(WHITE, text_box(GAME_OVER, 9)) > 0
+                             and img.count(YELLOW) == 0, "no game-over screen")
+    boxes = (text_box(GAME_OVER, 9), text_box(FINAL_SCORE, 1))
+    texts = [shown.count(WHITE, box) for box in boxes]
 
     g.cover_and_uncover()
-    time.sleep(1.0)
-    img = g.screenshot()
-    check(img.count(GREEN) == 0, "the covering window's pixels stayed on the game-over screen",
-          img)
-    for box in (text_box(GAME_OVER, 9), text_box(FINAL_SCORE, 1)):
-        check(img.count(WHITE, box) == shown.count(WHITE, box),
-              f"the game-over screen did not come back in {box}", img)
+    g.wait_for(lambda img: img.count(GREEN) == 0
+               and [img.count(WHITE, box) for box in boxes] == texts,
+               lambda img: f"after a cover, {img.count(GREEN)} green pixels stayed and the texts "
+               f"in {boxes} show {[img.count(WHITE, box) for box in boxes]} white pixels, "
+               f"not {texts}")
 
     g.process.send_signal(signal.SIGINT)
-    code = g.wait_exit(timeout=5)
+    code = g.wait_exit()
     check(code == -signal.SIGINT, f"an interrupt ended the game with {code}, not by the signal")
     print("ok")

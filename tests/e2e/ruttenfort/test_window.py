@@ -4,9 +4,8 @@ import sys
 
 import xharness
 from xharness import check
+from ruttenfort_screen import TITLE, WHITE, start_text_shown
 
-TITLE = "Ruttenfort!"
-WHITE = (255, 255, 255)
 RED = (255, 0, 0)
 
 
@@ -26,8 +25,7 @@ def check_start_screen(img):
     # An empty tile shows its background band: blue 7 x row.
     check(img.pixel(100, 330) == (0, 0, 70),
           f"background at (100, 330) is {img.pixel(100, 330)}", img)
-    # "Press Enter to start" at (240, 40), 160 x 16.
-    check(img.count(WHITE, (240, 40, 400, 56)) > 50, "no start text at (240, 40)", img)
+    check(start_text_shown(img), "no start text at (240, 40)", img)
     check(img.count(WHITE, (200, 40, 240, 56)) == 0, "white left of the start text", img)
     check(img.count(RED) == 0, "red before the first wave", img)
 
@@ -36,16 +34,18 @@ def run_until_enemies_then_escape(bindir):
     with xharness.Game(bindir, "ruttenfort") as g:
         g.wait_window(TITLE)
         check(g.client_size() == (640, 640), f"client size is {g.client_size()}")
-        check_start_screen(g.wait_for(lambda i: i.count(WHITE, (240, 40, 400, 56)) > 50))
+        check_start_screen(g.wait_for(start_text_shown, "no start text at (240, 40)"))
 
         g.key("Return")
         # The start text goes; the countdown is drawn from x 280 on.
-        g.wait_for(lambda i: i.count(WHITE, (240, 40, 280, 56)) == 0, timeout=5)
+        g.wait_for(lambda i: i.count(WHITE, (240, 40, 280, 56)) == 0,
+                   "the start text stayed after Enter")
         # Ten seconds of countdown, then the first batch below the incoming tiles.
-        g.wait_for(lambda i: i.count(RED) >= 32 * 32, timeout=40, interval=0.5)
+        g.wait_for(lambda i: i.count(RED) >= 32 * 32, "no enemies after the countdown",
+                   interval=0.5)
 
         g.key("Escape")
-        code = g.wait_exit(timeout=10)
+        code = g.wait_exit()
         check(code == 0, f"Escape ended with exit code {code}")
 
 
@@ -53,7 +53,7 @@ def run_until_closed(bindir):
     with xharness.Game(bindir, "ruttenfort") as g:
         g.wait_window(TITLE)
         g.close_request()
-        code = g.wait_exit(timeout=10)
+        code = g.wait_exit()
         check(code == 0, f"closing the window ended with exit code {code}")
 
 
