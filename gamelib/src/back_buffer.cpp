@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "window_surface.h"
+
 namespace gamelib::detail {
 namespace {
 
@@ -31,7 +33,7 @@ BackBuffer::~BackBuffer() {
     SDL_FreeSurface(surface_);
 }
 
-bool BackBuffer::Attach(SDL_Window* window, int width, int height) {
+bool BackBuffer::Attach(SDL_Window* window, int width, int height, DrawFailure& failure) {
     // An X display takes the window surface's pixels as they are, where they are of a format
     // that can be drawn on (not at 10 bits a channel, say). Elsewhere SDL keeps the surface in a
     // format of its own and shows it through a texture; on X without a graphics card, that is a
@@ -39,8 +41,10 @@ bool BackBuffer::Attach(SDL_Window* window, int width, int height) {
     const bool direct = std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
                         Drawable(SDL_GetWindowPixelFormat(window));
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, direct ? "0" : "1");
+    failure.throughTexture = !direct;
     window_ = window;
-    windowSurface_ = SDL_GetWindowSurface(window);
+    windowSurface_ =
+        direct ? SDL_GetWindowSurface(window) : SurfaceThroughTexture(window, failure.driverSaid);
     if (windowSurface_ == nullptr || !Drawable(windowSurface_->format->format)) {
         return false;
     }

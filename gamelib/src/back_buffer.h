@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "display.h"
+
 namespace gamelib::detail {
 
 class BackBuffer {
@@ -15,8 +17,9 @@ class BackBuffer {
     BackBuffer(const BackBuffer&) = delete;
     BackBuffer& operator=(const BackBuffer&) = delete;
 
-    // Takes the window's surface; false when the window has none that can be drawn on.
-    bool Attach(SDL_Window* window, int width, int height);
+    // Takes the window's surface; false when the window has none that can be drawn on, and then
+    // failure says why.
+    bool Attach(SDL_Window* window, int width, int height, DrawFailure& failure);
     // The width x height surface to draw on. It stays the same surface while the window lives.
     SDL_Surface* Surface() const { return surface_; }
     // Shows the back buffer in the window's top-left corner; the rest of the window is dark.

@@ -75,7 +75,19 @@ int WindowDepth(SDL_Window* window) {
     return 0;
 }
 
-std::string DepthCause(SDL_Window* window) {
+bool DepthCanBeDrawnOn(int depth) {
+    return depth == 16 || depth == 24 || depth == 30;
+}
+
+// What SDL_FRAMEBUFFER_ACCELERATION holds where the environment turned textures off, or null.
+const char* TextureTurnedOffBy() {
+    if (SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE) == SDL_TRUE) {
+        return nullptr;
+    }
+    return SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+}
+
+std::string DrawCause(SDL_Window* window, const DrawFailure& failure) {
     const std::string where = "cannot draw on the display " + DisplayNamed();
     const int depth = WindowDepth(window);
     if (depth == 0) {
@@ -83,8 +95,19 @@ std::string DepthCause(SDL_Window* window) {
         return where + ": its pixel format is unknown, and nothing can show another (" + error +
                ")";
     }
-    return where + ": its depth of " + std::to_string(depth) +
-           " bits a pixel cannot be drawn on (16, 24 and 30 can)";
+    const std::string its = ": its depth of " + std::to_string(depth) + " bits a pixel ";
+    if (!DepthCanBeDrawnOn(depth)) {
+        return where + its + "cannot be drawn on (16, 24 and 30 can)";
+    }
+    if (!failure.throughTexture) {
+        return where + ": SDL gives no pixels of its window (" + SDL_GetError() + ")";
+    }
+    if (const char* turnedOff = TextureTurnedOffBy()) {
+        return where + its + "is drawn on only through a texture, which " +
+               SDL_HINT_FRAMEBUFFER_ACCELERATION + "=" + turnedOff + " turns off";
+    }
+    const std::string said = failure.driverSaid.empty() ? "" : " (" + failure.driverSaid + ")";
+    return where + its + "is drawn on through OpenGL, which did not start" + said;
 }
 
 } // namespace
@@ -115,8 +138,8 @@ void FailToOpenWindow() {
     Fail(Cause());
 }
 
-void FailToDrawOn(SDL_Window* window) {
-    Fail(DepthCause(window));
+void FailToDrawOn(SDL_Window* window, const DrawFailure& failure) {
+    Fail(DrawCause(window, failure));
 }
 
 } // namespace gamelib::detail

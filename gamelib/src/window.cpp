@@ -40,8 +40,9 @@ bool CreateScreen(int width, int height, int hertz) {
     if (screen->window == nullptr) {
         return false;
     }
-    if (!screen->backBuffer.Attach(screen->window, width, height)) {
-        FailToDrawOn(screen->window);
+    DrawFailure failure;
+    if (!screen->backBuffer.Attach(screen->window, width, height, failure)) {
+        FailToDrawOn(screen->window, failure);
     }
     screen->renderer = SDL_CreateSoftwareRenderer(screen->backBuffer.Surface());
     SDL_ShowWindow(screen->window);

@@ -1,10 +1,12 @@
 """Both window games on X displays of depth 16, 24 and 30, as desktops have them: each opens and
-draws the same frame as on 24 bits, within what the display's bits a channel can show. On a
-display that nothing can draw on (depth 8), each ends at once with one line that names the depth,
-and exit code 1."""
+draws the same frame as on 24 bits, within what the display's bits a channel can show. Where
+nothing can draw (depth 8, or depth 30 with the texture it is drawn through turned off or without
+an OpenGL driver), each ends at once with one line that names the cause, and exit code 1."""
 import os
+import re
 import subprocess
 import sys
+import tempfile
 
 import xharness
 from xharness import check
@@ -66,16 +68,29 @@ def check_mazorb(bindir, depth):
         check(g.wait_exit() == 0, f"Escape at depth {depth} did not end mazorb with 0")
 
 
-def check_depth_8(bindir):
-    display = xharness.start_xvfb(8)
-    for game in ("ruttenfort", "mazorb"):
-        done = subprocess.run([os.path.join(bindir, game)], stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=xharness.DEADLINE,
-                              env={**os.environ, "DISPLAY": display})
-        line = (f"{game}: cannot draw on the display DISPLAY={display}: its depth of 8 bits a "
-                "pixel cannot be drawn on (16, 24 and 30 can)\n")
-        check(done.returncode == 1 and done.stderr.decode() == line,
-              f"{game} at depth 8 ended with {done.returncode} and said {done.stderr!r}")
+def check_cannot_draw(bindir, no_drivers):
+    cases = [  # depth, environment, the line after "<game>: cannot draw on the display ...: "
+        (8, {}, re.escape("its depth of 8 bits a pixel cannot be drawn on (16, 24 and 30 can)")),
+        (30, {"SDL_FRAMEBUFFER_ACCELERATION": "0"},
+         re.escape("its depth of 30 bits a pixel is drawn on only through a texture, which "
+                   "SDL_FRAMEBUFFER_ACCELERATION=0 turns off")),
+        # What the driver says of its failure follows in brackets.
+        (30, {"LIBGL_DRIVERS_PATH": no_drivers},
+         re.escape("its depth of 30 bits a pixel is drawn on through OpenGL, which did not "
+                   "start (") + r"[^\n]+\)"),
+    ]
+    displays = {depth: xharness.start_xvfb(depth) for depth in (8, 30)}
+    for depth, environment, cause in cases:
+        display = displays[depth]
+        for game in ("ruttenfort", "mazorb"):
+            done = subprocess.run([os.path.join(bindir, game)], stdin=subprocess.DEVNULL,
+                                  capture_output=True, timeout=xharness.DEADLINE,
+                                  env={**os.environ, **environment, "DISPLAY": display})
+            line = re.escape(f"{game}: cannot draw on the display DISPLAY={display}: ") + cause
+            check(done.returncode == 1 and done.stdout == b""
+                  and re.fullmatch(line + "\n", done.stderr.decode()),
+                  f"{game} at depth {depth} with {environment} ended with {done.returncode} "
+                  f"and said {done.stdout!r} and {done.stderr!r}")
 
 
 def main():
@@ -83,7 +98,8 @@ def main():
     check_ruttenfort(bindir)
     for depth in DEPTHS:
         check_mazorb(bindir, depth)
-    check_depth_8(bindir)
+    with tempfile.TemporaryDirectory() as no_drivers:
+        check_cannot_draw(bindir, no_drivers)
     print("ok")
 
 
