@@ -60,9 +60,11 @@ def main():
 
         money_built = region(img, MONEY_BOX)
         g.mouse_move(*TILE_CENTRE)
-        img = g.key_held_until("Delete", lambda i: i.count(DIGIT_BLUE, TILE_BOX) == 0,
-                               "Delete left the tower on tile (3, 6)")
-        check(img.count(WHITE, TILE_BOX) == 0, "the disc is still on tile (3, 6)", img)
+        # Shots fired on the way up cross the tile for a few passes more.
+        img = g.key_held_until("Delete", lambda i: i.count(DIGIT_BLUE, TILE_BOX) == 0
+                               and i.count(WHITE, TILE_BOX) == 0,
+                               lambda i: f"Delete left {i.count(DIGIT_BLUE, TILE_BOX)} digit and "
+                               f"{i.count(WHITE, TILE_BOX)} disc pixels on tile (3, 6)")
         check(region(img, MONEY_BOX) != money_built, "selling did not change the money text", img)
 
         g.key("Escape")
