@@ -4,6 +4,7 @@ import os
 import subprocess
 import sys
 
+import xharness
 from xharness import check
 
 GAMES = ["ruttenfort", "mazorb"]
@@ -22,9 +23,10 @@ def main():
     for game in GAMES:
         try:
             done = subprocess.run([os.path.join(sys.argv[1], game)], stdin=subprocess.DEVNULL,
-                                  capture_output=True, env=environment, timeout=10)
+                                  capture_output=True, env=environment,
+                                  timeout=xharness.DEADLINE)
         except subprocess.TimeoutExpired:
-            check(False, f"{game} did not end within 10 s without a display")
+            check(False, f"{game} did not end within {xharness.DEADLINE} s without a display")
         check(done.returncode == 1, f"{game} ended with {done.returncode}, not 1")
         check(done.stdout == b"", f"{game} wrote to standard output: {done.stdout!r}")
         check(done.stderr.decode() == LINE.format(game), f"{game} said {done.stderr!r}")
