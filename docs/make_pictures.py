@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e", "mazorb"))
 
 import xharness  # noqa: E402
-from screen import GAME_OVER, YELLOW, WHITE, text_box  # noqa: E402
+from screen import game_over_shown  # noqa: E402
 
 RED = (255, 0, 0)
 RUTTENFORT = "Ruttenfort!"
@@ -89,8 +89,7 @@ def mazorb_pictures(bindir):
         save(g.screenshot(), "mazorb_play.png")
         # Held away, the paddle lets the ball through when it comes back.
         g.key_down("Left")
-        img = g.wait_for(lambda i: i.count(WHITE, text_box(GAME_OVER, 9)) > 0
-                         and i.count(YELLOW) == 0, "no game-over screen")
+        img = g.wait_for(game_over_shown, "no game-over screen")
         g.key_up("Left")
         save(img, "mazorb_game_over.png")
         g.key("space")

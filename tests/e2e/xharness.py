@@ -22,6 +22,9 @@ WATCH_VARIABLE = "GAMES_TEST_ON_DISPLAY"
 # needs, far less than the test's own timeout.
 DEADLINE = 60
 
+# The colour of the window that cover_and_uncover maps over a game's.
+COVER = (0, 255, 0)
+
 
 def start_xvfb(depth=24):
     """Starts an X server of this process's own and returns its display name; it ends with the
@@ -184,21 +187,22 @@ class Game:
             time.sleep(0.05)
 
     def cover_and_uncover(self):
-        """Maps a green window over the game's window until the screen shows it, then takes it
-        away."""
+        """Maps a window of the colour COVER over the game's window until the screen shows it,
+        then takes it away."""
         self._on_window(self._cover_and_uncover)
 
     def _cover_and_uncover(self):
         root = self.display.screen().root
         origin = root.translate_coords(self.window, 0, 0)
         width, height = self.client_size()
-        green = self.display.screen().default_colormap.alloc_color(0, 65535, 0).pixel
+        colour = self.display.screen().default_colormap.alloc_color(
+            *(channel * 257 for channel in COVER)).pixel
         cover = root.create_window(origin.x, origin.y, width, height, 0, X.CopyFromParent,
-                                   background_pixel=green, override_redirect=True)
+                                   background_pixel=colour, override_redirect=True)
         cover.map()
         self.display.sync()
         deadline = time.monotonic() + DEADLINE
-        while self._root_pixel(origin.x + width // 2, origin.y + height // 2) != (0, 255, 0):
+        while self._root_pixel(origin.x + width // 2, origin.y + height // 2) != COVER:
             if time.monotonic() > deadline:
                 raise AssertionError("the covering window did not appear")
             time.sleep(0.1)
@@ -260,19 +264,25 @@ class Game:
     def poll(self, predicate, timeout=DEADLINE, interval=0.1):
         """Takes screenshots until predicate(image) holds or the timeout passes; returns the last
         one, for a check to tell what it shows."""
+        return self._poll(predicate, timeout, interval)[1]
+
+    def _poll(self, predicate, timeout, interval):
+        """Whether predicate held before the timeout passed, and the last screenshot."""
         deadline = time.monotonic() + timeout
-        image = self.screenshot()
-        while not predicate(image) and time.monotonic() < deadline:
-            time.sleep(interval)
+        while True:
             image = self.screenshot()
-        return image
+            if predicate(image):
+                return True, image
+            if time.monotonic() >= deadline:
+                return False, image
+            time.sleep(interval)
 
     def wait_for(self, predicate, failure, timeout=DEADLINE, interval=0.1):
         """Polls screenshots until predicate(image) holds, and returns that image. When the
         timeout passes first, the test fails with failure: a text, or a function of the last
         image that tells what it shows."""
-        image = self.poll(predicate, timeout, interval)
-        if not predicate(image):
+        held, image = self._poll(predicate, timeout, interval)
+        if not held:
             message = failure(image) if callable(failure) else failure
             check(False, f"{message} (after {timeout} s)", image)
         return image

@@ -14,6 +14,16 @@ def text_box(corner, characters):
     return (x, y, x + 8 * characters, y + 16)
 
 
+def game_over_shown(img):
+    """The game-over screen: "GAME OVER" drawn, the ball gone."""
+    return img.count(WHITE, text_box(GAME_OVER, 9)) > 0 and img.count(YELLOW) == 0
+
+
+def game_over_texts(img):
+    """White pixels of "GAME OVER" and of the final score's first digit."""
+    return [img.count(WHITE, box) for box in (text_box(GAME_OVER, 9), text_box(FINAL_SCORE, 1))]
+
+
 def paddle_span(img, row=361):
     """First and last x of the white paddle on a row of its band, or None."""
     xs = [x for x in range(img.width) if img.pixel(x, row) == WHITE]

@@ -3,19 +3,12 @@ import sys
 
 import xharness
 from xharness import check
-from screen import FINAL_SCORE, GAME_OVER, SCORE_LINE, WHITE, YELLOW, text_box
-
-GREEN = (0, 255, 0)
-
-
-def game_over(img):
-    return img.count(WHITE, text_box(GAME_OVER, len("GAME OVER"))) > 0 and img.count(YELLOW) == 0
-
+from screen import FINAL_SCORE, SCORE_LINE, WHITE, game_over_shown, text_box
 
 with xharness.Game(sys.argv[1], "mazorb") as g:
     g.wait_window("Vextra#63 - Mazorb")
     # The ball goes up to the top wall and comes back after about six seconds.
-    img = g.key_held_until("Left", game_over, "no game-over screen")
+    img = g.key_held_until("Left", game_over_shown, "no game-over screen")
     check(img.count(WHITE, text_box(FINAL_SCORE, 1)) > 0, "no score at (400, 160)")
     check(img.count(WHITE, text_box(SCORE_LINE, len("Punkte: "))) == 0,
           "the score line is still shown")
@@ -27,7 +20,7 @@ with xharness.Game(sys.argv[1], "mazorb") as g:
     # screen shown again proves that the request has been seen and left the game running.
     g.close_request()
     g.cover_and_uncover()
-    g.wait_for(lambda shot: game_over(shot) and shot.count(GREEN) == 0,
+    g.wait_for(lambda shot: game_over_shown(shot) and shot.count(xharness.COVER) == 0,
                "the game-over screen did not come back after a close request")
     check(g.running(), f"a close request ended the game-over screen: {g.log()}")
 

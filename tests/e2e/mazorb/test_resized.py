@@ -5,7 +5,7 @@ import sys
 
 import xharness
 from xharness import check
-from screen import FINAL_SCORE, GAME_OVER, WHITE, YELLOW, dots_shown, text_box
+from screen import YELLOW, dots_shown, game_over_shown, game_over_texts
 
 BLACK = (0, 0, 0)
 
@@ -16,10 +16,6 @@ def dark_beyond_the_game(img):
             and img.count(BLACK, (0, 400, 800, img.height)) == 800 * (img.height - 400))
 
 
-def texts(img):
-    return [img.count(WHITE, box) for box in (text_box(GAME_OVER, 9), text_box(FINAL_SCORE, 1))]
-
-
 with xharness.Game(sys.argv[1], "mazorb") as g:
     g.wait_window("Vextra#63 - Mazorb")
     g.resize(900, 700)
@@ -27,25 +23,24 @@ with xharness.Game(sys.argv[1], "mazorb") as g:
                      "no ball and dots in the enlarged window")
     check(dark_beyond_the_game(img), "the enlarged window shows more than 800 x 400 in play", img)
 
-    shown = g.key_held_until("Left", lambda shot: texts(shot)[0] > 0 and shot.count(YELLOW) == 0,
-                             "no game-over screen")
+    shown = g.key_held_until("Left", game_over_shown, "no game-over screen")
     check(dark_beyond_the_game(shown), "the game-over screen shows more than 800 x 400", shown)
-    before = texts(shown)
+    before = game_over_texts(shown)
 
     def shown_again(img, size):
-        return texts(img) == before and (size[0] <= 800 or dark_beyond_the_game(img))
+        return game_over_texts(img) == before and (size[0] <= 800 or dark_beyond_the_game(img))
 
     for size in ((800, 400), (640, 300), (1000, 700), (800, 400)):
         g.resize(*size)
         g.wait_for(lambda shot: shown_again(shot, size),
-                   lambda shot: f"the game-over screen at {size} shows {texts(shot)} white text "
-                   f"pixels, not {before}, and is dark beyond the game: "
-                   f"{dark_beyond_the_game(shot)}")
+                   lambda shot: f"the game-over screen at {size} shows "
+                   f"{game_over_texts(shot)} white text pixels, not {before}, and is dark "
+                   f"beyond the game: {dark_beyond_the_game(shot)}")
 
     g.cover_and_uncover()
-    g.wait_for(lambda shot: texts(shot) == before,
-               lambda shot: f"after a cover, the game-over screen shows {texts(shot)} white text "
-               f"pixels, not {before}")
+    g.wait_for(lambda shot: game_over_texts(shot) == before,
+               lambda shot: f"after a cover, the game-over screen shows "
+               f"{game_over_texts(shot)} white text pixels, not {before}")
 
     g.key("space")
     code = g.wait_exit()

@@ -7,24 +7,16 @@ import sys
 import xharness
 from xharness import check
 
-from screen import FINAL_SCORE, GAME_OVER, WHITE, YELLOW, text_box
-
-GREEN = (0, 255, 0)
-
+from screen import game_over_shown, game_over_texts
 
 with xharness.Game(sys.argv[1], "mazorb") as g:
     g.wait_window("Vextra#63 - Mazorb")
-    shown = g.key_held_until("Left", lambda img: img.count(WHITE, text_box(GAME_OVER, 9)) > 0
-                             and img.count(YELLOW) == 0, "no game-over screen")
-    boxes = (text_box(GAME_OVER, 9), text_box(FINAL_SCORE, 1))
-    texts = [shown.count(WHITE, box) for box in boxes]
+    texts = game_over_texts(g.key_held_until("Left", game_over_shown, "no game-over screen"))
 
     g.cover_and_uncover()
-    g.wait_for(lambda img: img.count(GREEN) == 0
-               and [img.count(WHITE, box) for box in boxes] == texts,
-               lambda img: f"after a cover, {img.count(GREEN)} green pixels stayed and the texts "
-               f"in {boxes} show {[img.count(WHITE, box) for box in boxes]} white pixels, "
-               f"not {texts}")
+    g.wait_for(lambda img: img.count(xharness.COVER) == 0 and game_over_texts(img) == texts,
+               lambda img: f"after a cover, {img.count(xharness.COVER)} pixels of it stayed and "
+               f"the game-over texts show {game_over_texts(img)} white pixels, not {texts}")
 
     g.process.send_signal(signal.SIGINT)
     code = g.wait_exit()
