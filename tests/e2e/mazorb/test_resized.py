@@ -1,6 +1,6 @@
 """A window manager resizes the window, as tiling ones do whatever the size hints say: in play,
 nothing is shown beyond 800 x 400 and the rest of the window stays dark; the game-over screen,
-drawn once, stays readable through every size change and a cover, and a key still ends it."""
+drawn once, stays readable through every size change, and a key still ends it."""
 import sys
 
 import xharness
@@ -19,28 +19,35 @@ def dark_beyond_the_game(img):
 with xharness.Game(sys.argv[1], "mazorb") as g:
     g.wait_window("Vextra#63 - Mazorb")
     g.resize(900, 700)
-    img = g.wait_for(lambda shot: shot.count(YELLOW) > 0 and dots_shown(shot),
-                     "no ball and dots in the enlarged window")
-    check(dark_beyond_the_game(img), "the enlarged window shows more than 800 x 400 in play", img)
+    g.wait_for(lambda shot: shot.count(YELLOW) > 0 and dots_shown(shot)
+               and dark_beyond_the_game(shot),
+               lambda shot: f"the enlarged window in play shows ball and dots: "
+               f"{shot.count(YELLOW) > 0 and dots_shown(shot)}, and is dark beyond 800 x 400: "
+               f"{dark_beyond_the_game(shot)}")
 
     shown = g.key_held_until("Left", game_over_shown, "no game-over screen")
     check(dark_beyond_the_game(shown), "the game-over screen shows more than 800 x 400", shown)
     before = game_over_texts(shown)
 
     def shown_again(img, size):
-        return game_over_texts(img) == before and (size[0] <= 800 or dark_beyond_the_game(img))
+        return (game_over_texts(img) == before and img.count(xharness.COVER) == 0
+                and (size[0] <= 800 or dark_beyond_the_game(img)))
+
+    def wait_shown_again(size, after):
+        g.wait_for(lambda shot: shown_again(shot, size),
+                   lambda shot: f"the game-over screen at {size} {after} shows "
+                   f"{game_over_texts(shot)} white text pixels, not {before}, "
+                   f"{shot.count(xharness.COVER)} pixels of the cover, and is dark beyond the "
+                   f"game: {dark_beyond_the_game(shot)}")
 
     for size in ((800, 400), (640, 300), (1000, 700), (800, 400)):
         g.resize(*size)
-        g.wait_for(lambda shot: shown_again(shot, size),
-                   lambda shot: f"the game-over screen at {size} shows "
-                   f"{game_over_texts(shot)} white text pixels, not {before}, and is dark "
-                   f"beyond the game: {dark_beyond_the_game(shot)}")
-
-    g.cover_and_uncover()
-    g.wait_for(lambda shot: game_over_texts(shot) == before,
-               lambda shot: f"after a cover, the game-over screen shows "
-               f"{game_over_texts(shot)} white text pixels, not {before}")
+        wait_shown_again(size, "after the resize")
+        # Right after a resize the screen may still show the frame from before it. The game
+        # takes up the resize before the expose that a cover leaves behind, so the frame shown
+        # again after a cover is the one the game kept through the resize.
+        g.cover_and_uncover()
+        wait_shown_again(size, "after a cover")
 
     g.key("space")
     code = g.wait_exit()
